@@ -1,0 +1,25 @@
+# tavrix_add_test(name SOURCES a.cpp b.cpp LIBS lib...): one GoogleTest program,
+# its cases registered with CTest one by one.
+function(tavrix_add_test name)
+  if(NOT TAVRIX_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  include(GoogleTest)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                       DISCOVERY_TIMEOUT 30)
+endfunction()
+
+# tavrix_add_fuzzer(name SOURCES a.cpp LIBS lib...): a libFuzzer target, built only with TAVRIX_FUZZ.
+function(tavrix_add_fuzzer name)
+  if(NOT TAVRIX_FUZZ)
+    return()
+  endif()
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${F_SOURCES})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+endfunction()

@@ -1,0 +1,122 @@
+// Boxes, the play frame, the banner and the background pattern.
+#include "console/draw.h"
+
+#include <array>
+
+namespace tavrix {
+
+void DrawBox(Console& con, int left, int top, int right, int bottom, int style) {
+  std::uint8_t tl, tr, bl, br, v, h;
+  if (style == 1) {
+    tl = 218, tr = 191, bl = 192, br = 217, v = 179, h = 196;
+  } else if (style == 2) {
+    tl = 201, tr = 187, bl = 200, br = 188, v = 186, h = 205;
+  } else {
+    return;
+  }
+  auto put = [&](int row, int col, std::uint8_t ch) {
+    con.MoveTo(row, col);
+    con.WriteChar(ch);
+  };
+  put(top, left, tl);
+  put(bottom, left, bl);
+  put(top, right, tr);
+  put(bottom, right, br);
+  for (int c = left + 1; c <= right - 1; ++c) put(top, c, h);
+  for (int c = left + 1; c <= right - 1; ++c) put(bottom, c, h);
+  for (int r = top + 1; r <= bottom - 1; ++r) put(r, left, v);
+  for (int r = top + 1; r <= bottom - 1; ++r) put(r, right, v);
+}
+
+void ClearRegion(Console& con, int left, int top, int right, int bottom) {
+  if (right < left) return;
+  const std::string blanks(static_cast<std::size_t>(right - left + 1), ' ');
+  for (int r = top; r <= bottom; ++r) {
+    con.MoveTo(r, left);
+    con.Write(blanks);
+  }
+}
+
+void DrawPlayFrame(Console& con, int x) {
+  auto put = [&](int row, int col, std::uint8_t ch) {
+    con.MoveTo(row, col);
+    con.WriteChar(ch);
+  };
+  put(1, x - 4, 203);
+  for (int r = 2; r <= 11; ++r) put(r, x - 4, 186);
+  put(11, x - 4, 200);
+  put(11, 80, 185);
+  for (int c = x - 3; c <= x + 29; ++c) put(11, c, 205);
+  put(11, 62, 203);
+  put(25, 62, 202);
+  for (int r = 12; r <= 24; ++r) put(r, 62, 186);
+  put(14, 62, 204);
+  for (int c = 63; c <= 79; ++c) put(14, c, 205);
+  put(14, 80, 185);
+}
+
+namespace {
+const std::array<std::string, 7> kLogo = {
+    " _________                                 ",
+    "|___   ___|                      _         ",
+    "    | |      __ _ __   __ _ __  (_) __  __ ",
+    "    | |     / _` |\\ \\ / /| '__| | | \\ \\/ / ",
+    "    | |    | (_| | \\ V / | |    | |  >  <  ",
+    "    | |     \\__,_|  \\_/  |_|    |_| /_/\\_\\ ",
+    "    |_|      ",
+};
+}  // namespace
+
+const std::string& LogoLine(int n) { return kLogo.at(static_cast<std::size_t>(n - 1)); }
+
+void DrawLogo(Console& con, int row, int col) {
+  con.SetColour(15, 0);
+  for (int i = 0; i < 7; ++i) {
+    con.MoveTo(row + i, col);
+    con.Write(kLogo[static_cast<std::size_t>(i)]);
+  }
+  con.SetColour(7, 0);
+  con.Write(" " + std::string(28, static_cast<char>(220)) + " ");
+  con.MoveTo(row + 7, col);
+  con.Write(std::string(25, ' ') + "Text-Mode Edition");
+}
+
+std::string RepeatText(int n, std::string_view text) {
+  std::string out;
+  if (text.empty() || n <= 0) return out;  // an empty text would never grow
+  out += text;
+  while (static_cast<int>(out.size()) < n) out += text;
+  out.resize(static_cast<std::size_t>(n));
+  return out;
+}
+
+void FillPattern(Console& con, std::string_view text) {
+  if (text.empty()) return;
+  const std::string pattern = RepeatText(45, text);
+  for (int row = 2; row <= 24; ++row) {
+    int run_start = 0;
+    auto flush = [&](int end_col) {  // end_col is one past the run
+      if (run_start == 0) return;
+      con.MoveTo(row, run_start);
+      con.Write(pattern.substr(static_cast<std::size_t>(run_start - 1),
+                               static_cast<std::size_t>(end_col - run_start)));
+      run_start = 0;
+    };
+    for (int col = 2; col <= 45; ++col) {
+      if (con.CharAt(row, col) == ' ') {
+        if (run_start == 0) run_start = col;
+      } else {
+        flush(col);
+      }
+    }
+    flush(46);
+  }
+}
+
+void WriteAt(Console& con, int row, int col, std::string_view text, int fg, int bg) {
+  con.SetColour(fg, bg);
+  con.MoveTo(row, col);
+  con.Write(text);
+}
+
+}  // namespace tavrix

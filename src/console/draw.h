@@ -1,0 +1,29 @@
+// Drawing routines shared by every screen: boxes, cleared regions, the play-screen
+// frame, the title banner and the text-pattern background.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+
+namespace tavrix {
+
+// Outline of a rectangle; style 1 single line, 2 double line, anything else nothing.
+void DrawBox(Console& con, int left, int top, int right, int bottom, int style);
+// Blanks a rectangle in the current colour.
+void ClearRegion(Console& con, int left, int top, int right, int bottom);
+// The dividers of the play screen (x is 50 wherever the game calls it).
+void DrawPlayFrame(Console& con, int x);
+// The large "Tavrix" banner with its underline and caption; leaves colour 7 on 0.
+void DrawLogo(Console& con, int row, int col);
+// The banner's seven lines, for tests and tools.
+const std::string& LogoLine(int n);
+// text repeated until it is n characters long (the first n characters).
+std::string RepeatText(int n, std::string_view text);
+// Puts the pattern character of each column into every blank cell of the board area.
+void FillPattern(Console& con, std::string_view text);
+// Writes text at (row, col) in colour fg on bg.
+void WriteAt(Console& con, int row, int col, std::string_view text, int fg, int bg);
+
+}  // namespace tavrix

@@ -1,0 +1,35 @@
+// Waiting for keys without burning the processor.
+#include "console/input.h"
+
+#include <cmath>
+
+namespace tavrix {
+
+std::string WaitKey(Io& io) {
+  (void)io.keys.ReadKey();
+  for (;;) {
+    std::string k = io.keys.ReadKey();
+    if (!k.empty()) return k;
+    io.keys.WaitForInput(-1);
+  }
+}
+
+void WaitKeyPressed(Io& io) {
+  while (!io.keys.WaitForInput(-1)) {
+  }
+}
+
+double NextSecondChange(double s) { return std::floor(s + 0.5) + 0.5; }
+
+std::string PollKey(Io& io, double wake) {
+  std::string k = io.keys.ReadKey();
+  if (!k.empty()) return k;
+  double now = io.clock.SecondsSinceMidnight();
+  double wait = wake - now;
+  if (wait < 0) wait += 86400;  // the wake-up lies past midnight
+  if (wait > 86400) wait = 0;
+  io.keys.WaitForInput(wait);
+  return io.keys.ReadKey();
+}
+
+}  // namespace tavrix

@@ -1,0 +1,76 @@
+// The small interfaces through which the outside world reaches the screens:
+// display size, keyboard, clock, random numbers and sound. The terminal layer
+// implements them for real; tests replace them with scripted fakes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tavrix {
+
+class Console;
+
+struct TerminalSize {
+  int cols = 80;
+  int rows = 25;
+};
+
+class Display {
+ public:
+  virtual ~Display() = default;
+  // The size of the real terminal (columns and rows), as found at start-up.
+  virtual TerminalSize Size() = 0;
+};
+
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+  // Returns at once: "" when no key is waiting, else the key text (see keys.h).
+  virtual std::string ReadKey() = 0;
+  // Shows the screen, then blocks until a key is waiting (true) or until
+  // timeout_seconds have passed (false). A negative timeout waits for ever.
+  // Returns true at once when a key is already waiting; never consumes a key.
+  virtual bool WaitForInput(double timeout_seconds) = 0;
+};
+
+// Calendar date and time of day of the system clock.
+struct DateTime {
+  int year = 2026, month = 1, day = 1;
+  int hour = 0, minute = 0;
+  double seconds_of_day = 0;  // since midnight, with a fraction
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual DateTime Now() = 0;
+  double SecondsSinceMidnight() { return Now().seconds_of_day; }
+};
+
+class Random {
+ public:
+  virtual ~Random() = default;
+  virtual void Seed(std::uint64_t seed) = 0;
+  // Uniform whole number from lo to hi inclusive.
+  virtual int Uniform(int lo, int hi) = 0;
+};
+
+class Sound {
+ public:
+  virtual ~Sound() = default;
+  // Starts a music string in the background and returns at once.
+  virtual void Play(std::string_view music) = 0;
+};
+
+// Everything a screen may touch besides the program's own state.
+struct Io {
+  Console& screen;
+  Keyboard& keys;
+  Clock& clock;
+  Random& random;
+  Sound& sound;
+  Display& display;
+};
+
+}  // namespace tavrix
