@@ -21,6 +21,8 @@ class Display {
   virtual ~Display() = default;
   // The size of the real terminal (columns and rows), as found at start-up.
   virtual TerminalSize Size() = 0;
+  // Shows the screen now (waiting for a key does this by itself).
+  virtual void Show() {}
 };
 
 class Keyboard {
@@ -61,6 +63,13 @@ class Sound {
   virtual ~Sound() = default;
   // Starts a music string in the background and returns at once.
   virtual void Play(std::string_view music) = 0;
+};
+
+// Thrown to leave the program: caught in main(), which gives the terminal back
+// first and then prints the message (so it stays readable in the terminal).
+struct ProgramExit {
+  std::string message;
+  int status = 0;
 };
 
 // Everything a screen may touch besides the program's own state.

@@ -1,0 +1,96 @@
+// Start-up: the display check, the title screen and the missing catalogue.
+#include <gtest/gtest.h>
+
+#include "app/program.h"
+#include "console/draw.h"
+#include "support/testkit.h"
+
+namespace tavrix {
+namespace {
+
+using testing::Cells;
+using testing::Row;
+using testing::ScreenDump;
+
+struct StartUpTest : ::testing::Test {
+  testing::TestIo t;
+  testing::TempDir dir;
+  DataDir data{dir.Path()};
+  ProgramState state;
+};
+
+TEST_F(StartUpTest, TitleScreenAtItsRowsAndColours) {
+  dir.Write("TXPUZ.DAT", "[PUZZLES]\r\n[/PUZZLES]\r\n");
+  StartUp(t.io, state, data);
+  const Console& con = t.screen;
+  EXPECT_EQ(Cells(con, 1, 1, 2), "╔═") << ScreenDump(con);
+  EXPECT_EQ(Cells(con, 25, 79, 80), "═╝");
+  EXPECT_EQ(Cells(con, 2, 19, 61), LogoLine(1));
+  EXPECT_EQ(con.At(2, 20).fg, 15);
+  EXPECT_EQ(Cells(con, 9, 44, 60), "Text-Mode Edition");
+  EXPECT_EQ(Cells(con, 12, 18, 63), "cross-word anagrams puzzle for DOS compatibles");
+  EXPECT_EQ(Cells(con, 13, 18, 58), "   with MDA or Text-Only display adapters");
+  EXPECT_EQ(con.At(12, 18), (Cell{'c', 7, 0}));
+  EXPECT_EQ(Cells(con, 16, 26, 54), "┌" + [] {
+    std::string s;
+    for (int i = 0; i < 27; ++i) s += "─";
+    return s;
+  }() + "┐");
+  EXPECT_EQ(Cells(con, 17, 26, 26), "│");
+  EXPECT_EQ(Cells(con, 17, 54, 54), "│");
+  EXPECT_EQ(con.CursorRow(), 17);
+  EXPECT_EQ(state.player_menu_mode, 1);
+  EXPECT_EQ(state.status_column, 48);
+}
+
+TEST_F(StartUpTest, MissingCatalogueEndsWithTheFatalMessage) {
+  try {
+    StartUp(t.io, state, data);
+    FAIL() << "start-up went on without a catalogue";
+  } catch (const ProgramExit& end) {
+    EXPECT_EQ(end.message, "FATAL ERROR: Cannot load TXPUZ.DAT");
+    EXPECT_NE(end.status, 0);
+  }
+  EXPECT_EQ(Cells(t.screen, 1, 1, 34), "FATAL ERROR: Cannot load TXPUZ.DAT");
+  EXPECT_EQ(Row(t.screen, 2), std::string(80, ' '));
+}
+
+TEST_F(StartUpTest, CatalogueNameMatchesInAnyCase) {
+  dir.Write("txpuz.dat", "[PUZZLES]\r\n");
+  EXPECT_NO_THROW(StartUp(t.io, state, data));
+}
+
+TEST_F(StartUpTest, SmallTerminalAsksAndGoesOnOnlyForCapitalY) {
+  dir.Write("TXPUZ.DAT", "");
+  t.display.size = {40, 25};
+  t.keys.Keys({"Y"});
+  StartUp(t.io, state, data);
+  EXPECT_EQ(Cells(t.screen, 12, 18, 27), "cross-word");
+
+  for (const char* key : {"y", "n", "\x1b"}) {
+    testing::TestIo other;
+    other.display.size = {72, 30};
+    other.keys.Keys({key});
+    ProgramState s;
+    try {
+      StartUp(other.io, s, data);
+      FAIL() << "went on after " << key;
+    } catch (const ProgramExit& end) {
+      EXPECT_EQ(end.message, "");
+      EXPECT_EQ(end.status, 0);
+    }
+    EXPECT_EQ(Cells(other.screen, 1, 1, 39), " 72 Tavrix requires 80 column text mode");
+    EXPECT_EQ(Cells(other.screen, 2, 1, 32), "Y to Continue, other key to exit");
+  }
+}
+
+TEST_F(StartUpTest, ShortTerminalAsksToo) {
+  dir.Write("TXPUZ.DAT", "");
+  t.display.size = {80, 24};
+  t.keys.Keys({"N"});
+  EXPECT_THROW(StartUp(t.io, state, data), ProgramExit);
+  EXPECT_EQ(Cells(t.screen, 1, 1, 4), " 80 ");
+}
+
+}  // namespace
+}  // namespace tavrix
