@@ -69,8 +69,8 @@ void Console::WriteLine(std::string_view text) {
 void Console::WriteNumber(long long n) {
   std::string s = n < 0 ? "-" : " ";
   // Negate through unsigned so the smallest value has digits too.
-  unsigned long long m = n < 0 ? 0ULL - static_cast<unsigned long long>(n)
-                               : static_cast<unsigned long long>(n);
+  unsigned long long m =
+      n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
   s += std::to_string(m);
   s += ' ';
   Write(s);

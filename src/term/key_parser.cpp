@@ -15,22 +15,41 @@ std::string CsiKey(std::string_view params, char final_byte) {
   // A modifier parameter "1;5" (Ctrl) turns Left and Right into their Ctrl forms.
   const bool ctrl = params.size() >= 2 && params.substr(params.size() - 2) == ";5";
   switch (final_byte) {
-    case 'A': return Key::kUp;
-    case 'B': return Key::kDown;
-    case 'C': return ctrl ? Key::kCtrlRight : Key::kRight;
-    case 'D': return ctrl ? Key::kCtrlLeft : Key::kLeft;
-    case 'H': return Key::kHome;
-    case 'F': return Key::kEnd;
-    case 'P': return Key::kF1;
-    case 'Q': return Key::kF2;
-    case 'R': return Key::kF3;
-    case 'S': return Key::kF4;
-    case 'a': return Key::kUp;    // rxvt shifted arrows
-    case 'b': return Key::kDown;
-    case 'c': return Key::kRight;
-    case 'd': return Key::kLeft;
-    case '~': case '^': case '$': case '@': break;
-    default: return "";
+    case 'A':
+      return Key::kUp;
+    case 'B':
+      return Key::kDown;
+    case 'C':
+      return ctrl ? Key::kCtrlRight : Key::kRight;
+    case 'D':
+      return ctrl ? Key::kCtrlLeft : Key::kLeft;
+    case 'H':
+      return Key::kHome;
+    case 'F':
+      return Key::kEnd;
+    case 'P':
+      return Key::kF1;
+    case 'Q':
+      return Key::kF2;
+    case 'R':
+      return Key::kF3;
+    case 'S':
+      return Key::kF4;
+    case 'a':
+      return Key::kUp;  // rxvt shifted arrows
+    case 'b':
+      return Key::kDown;
+    case 'c':
+      return Key::kRight;
+    case 'd':
+      return Key::kLeft;
+    case '~':
+    case '^':
+    case '$':
+    case '@':
+      break;
+    default:
+      return "";
   }
   // "ESC [ n ~" forms; the number is the first parameter.
   int n = 0;
@@ -39,40 +58,69 @@ std::string CsiKey(std::string_view params, char final_byte) {
     n = n * 10 + (c - '0');
   }
   switch (n) {
-    case 1: case 7: return Key::kHome;
-    case 4: case 8: return Key::kEnd;
-    case 3: return Key::kDelete;
-    case 5: return Key::kPageUp;
-    case 6: return Key::kPageDown;
-    case 11: return Key::kF1;
-    case 12: return Key::kF2;
-    case 13: return Key::kF3;
-    case 14: return Key::kF4;
-    case 15: return Key::kF5;
-    case 21: return Key::kF10;
-    default: return "";
+    case 1:
+    case 7:
+      return Key::kHome;
+    case 4:
+    case 8:
+      return Key::kEnd;
+    case 3:
+      return Key::kDelete;
+    case 5:
+      return Key::kPageUp;
+    case 6:
+      return Key::kPageDown;
+    case 11:
+      return Key::kF1;
+    case 12:
+      return Key::kF2;
+    case 13:
+      return Key::kF3;
+    case 14:
+      return Key::kF4;
+    case 15:
+      return Key::kF5;
+    case 21:
+      return Key::kF10;
+    default:
+      return "";
   }
 }
 
 // The key for "ESC O x" (application cursor and function keys).
 std::string Ss3Key(char c) {
   switch (c) {
-    case 'A': return Key::kUp;
-    case 'B': return Key::kDown;
-    case 'C': return Key::kRight;
-    case 'D': return Key::kLeft;
-    case 'H': return Key::kHome;
-    case 'F': return Key::kEnd;
-    case 'P': return Key::kF1;
-    case 'Q': return Key::kF2;
-    case 'R': return Key::kF3;
-    case 'S': return Key::kF4;
-    case 'M': return Key::kEnter;
-    case 'c': return Key::kCtrlRight;  // rxvt
-    case 'd': return Key::kCtrlLeft;
-    default: break;
+    case 'A':
+      return Key::kUp;
+    case 'B':
+      return Key::kDown;
+    case 'C':
+      return Key::kRight;
+    case 'D':
+      return Key::kLeft;
+    case 'H':
+      return Key::kHome;
+    case 'F':
+      return Key::kEnd;
+    case 'P':
+      return Key::kF1;
+    case 'Q':
+      return Key::kF2;
+    case 'R':
+      return Key::kF3;
+    case 'S':
+      return Key::kF4;
+    case 'M':
+      return Key::kEnter;
+    case 'c':
+      return Key::kCtrlRight;  // rxvt
+    case 'd':
+      return Key::kCtrlLeft;
+    default:
+      break;
   }
-  if (c >= 'p' && c <= 'y') return std::string(1, static_cast<char>('0' + (c - 'p')));  // keypad digits
+  if (c >= 'p' && c <= 'y')
+    return std::string(1, static_cast<char>('0' + (c - 'p')));  // keypad digits
   return "";
 }
 }  // namespace

@@ -80,27 +80,79 @@ enum class ColourMode { kMono, kEight, kSixteen };
 // The terminal's line-drawing set for the box characters, for locales without UTF-8.
 chtype AcsFor(std::uint8_t code) {
   switch (code) {
-    case 179: case 186: return ACS_VLINE;
-    case 196: case 205: return ACS_HLINE;
-    case 218: case 201: case 213: case 214: return ACS_ULCORNER;
-    case 191: case 187: case 184: case 183: return ACS_URCORNER;
-    case 192: case 200: case 212: case 211: return ACS_LLCORNER;
-    case 217: case 188: case 190: case 189: return ACS_LRCORNER;
-    case 195: case 204: case 198: case 199: return ACS_LTEE;
-    case 180: case 185: case 181: case 182: return ACS_RTEE;
-    case 194: case 203: case 209: case 210: return ACS_TTEE;
-    case 193: case 202: case 207: case 208: return ACS_BTEE;
-    case 197: case 206: case 215: case 216: return ACS_PLUS;
-    case 176: case 177: case 178: return ACS_CKBOARD;
-    case 219: return ACS_BLOCK;
-    case 254: return ACS_BULLET;
-    case 16: return ACS_RARROW;
-    case 17: return ACS_LARROW;
-    case 24: return ACS_UARROW;
-    case 25: return ACS_DARROW;
-    case 248: return ACS_DEGREE;
-    case 241: return ACS_PLMINUS;
-    default: return static_cast<chtype>(static_cast<unsigned char>(Cp437ToAscii(code)));
+    case 179:
+    case 186:
+      return ACS_VLINE;
+    case 196:
+    case 205:
+      return ACS_HLINE;
+    case 218:
+    case 201:
+    case 213:
+    case 214:
+      return ACS_ULCORNER;
+    case 191:
+    case 187:
+    case 184:
+    case 183:
+      return ACS_URCORNER;
+    case 192:
+    case 200:
+    case 212:
+    case 211:
+      return ACS_LLCORNER;
+    case 217:
+    case 188:
+    case 190:
+    case 189:
+      return ACS_LRCORNER;
+    case 195:
+    case 204:
+    case 198:
+    case 199:
+      return ACS_LTEE;
+    case 180:
+    case 185:
+    case 181:
+    case 182:
+      return ACS_RTEE;
+    case 194:
+    case 203:
+    case 209:
+    case 210:
+      return ACS_TTEE;
+    case 193:
+    case 202:
+    case 207:
+    case 208:
+      return ACS_BTEE;
+    case 197:
+    case 206:
+    case 215:
+    case 216:
+      return ACS_PLUS;
+    case 176:
+    case 177:
+    case 178:
+      return ACS_CKBOARD;
+    case 219:
+      return ACS_BLOCK;
+    case 254:
+      return ACS_BULLET;
+    case 16:
+      return ACS_RARROW;
+    case 17:
+      return ACS_LARROW;
+    case 24:
+      return ACS_UARROW;
+    case 25:
+      return ACS_DARROW;
+    case 248:
+      return ACS_DEGREE;
+    case 241:
+      return ACS_PLMINUS;
+    default:
+      return static_cast<chtype>(static_cast<unsigned char>(Cp437ToAscii(code)));
   }
 }
 
@@ -142,8 +194,8 @@ Terminal::Terminal(const Console& screen) {
     throw NoTerminal("Tavrix must be started in a terminal (its input and output are not one).");
   }
   const char* codeset = nl_langinfo(CODESET);
-  const bool utf8 = codeset != nullptr && (std::strcmp(codeset, "UTF-8") == 0 ||
-                                           std::strcmp(codeset, "utf8") == 0);
+  const bool utf8 = codeset != nullptr &&
+                    (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
   impl_ = std::make_unique<Impl>(screen, utf8);
 
   if (tcgetattr(STDIN_FILENO, &g_saved_termios) != 0) {
@@ -324,7 +376,9 @@ void Terminal::Impl::Present() {
 void Terminal::Impl::DrainInput() {
   char buf[512];
   for (;;) {
-    struct pollfd p {STDIN_FILENO, POLLIN, 0};
+    struct pollfd p {
+      STDIN_FILENO, POLLIN, 0
+    };
     if (poll(&p, 1, 0) <= 0) return;
     if (!(p.revents & (POLLIN | POLLHUP | POLLERR))) return;
     const ssize_t n = read(STDIN_FILENO, buf, sizeof buf);

@@ -73,7 +73,10 @@ TEST(Console, NumbersHaveASignPlaceAndATrailingBlank) {
   struct Case {
     long long n;
     std::string shown;
-  } cases[] = {{0, " 0 "}, {7, " 7 "}, {-3, "-3 "}, {2147483647, " 2147483647 "},
+  } cases[] = {{0, " 0 "},
+               {7, " 7 "},
+               {-3, "-3 "},
+               {2147483647, " 2147483647 "},
                {-9223372036854775807LL - 1, "-9223372036854775808 "}};
   for (const auto& c : cases) {
     Console con;

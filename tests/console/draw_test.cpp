@@ -29,11 +29,12 @@ TEST(DrawBox, WholeScreenDoubleBoxKeepsTheInteriorAndDoesNotScroll) {
   Console con = FullOf('.');
   con.SetColour(15, 1);
   DrawBox(con, 1, 1, 80, 25, 2);
-  EXPECT_EQ(Row(con, 1), "╔" + std::string() + [] {
-    std::string s;
-    for (int i = 0; i < 78; ++i) s += "═";
-    return s;
-  }() + "╗");
+  EXPECT_EQ(
+      Row(con, 1), "╔" + std::string() + [] {
+        std::string s;
+        for (int i = 0; i < 78; ++i) s += "═";
+        return s;
+      }() + "╗");
   EXPECT_EQ(Cells(con, 25, 1, 1), "╚");
   EXPECT_EQ(Cells(con, 25, 80, 80), "╝");
   for (int r = 2; r <= 24; ++r) {
@@ -115,8 +116,12 @@ TEST(RepeatText, RepeatsAndCuts) {
   struct Case {
     int n;
     std::string text, result;
-  } cases[] = {{10, "AB", "ABABABABAB"}, {5, "BRICKS", "BRICK"}, {7, "ABC", "ABCABCA"},
-               {1, "Q", "Q"},           {0, "AB", ""},         {4, "", ""}};
+  } cases[] = {{10, "AB", "ABABABABAB"},
+               {5, "BRICKS", "BRICK"},
+               {7, "ABC", "ABCABCA"},
+               {1, "Q", "Q"},
+               {0, "AB", ""},
+               {4, "", ""}};
   for (const auto& c : cases) EXPECT_EQ(RepeatText(c.n, c.text), c.result) << c.text;
 }
 

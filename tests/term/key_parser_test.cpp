@@ -56,9 +56,15 @@ TEST(KeyParser, TypedUtf8BecomesCodePage437) {
   EXPECT_EQ(KeysOf("\xc3\xa9"), std::vector<std::string>{"\x82"});      // é
   EXPECT_EQ(KeysOf("\xe2\x99\xa5"), std::vector<std::string>{"\x03"});  // ♥
   EXPECT_EQ(KeysOf("\xc2\xbf"), std::vector<std::string>{"\xa8"});      // ¿
-  EXPECT_EQ(KeysOf("\xe2\x82\xac" "a"), std::vector<std::string>{"a"});  // € has no code
-  EXPECT_EQ(KeysOf("\xf0\x9f\x98\x80" "b"), std::vector<std::string>{"b"});
-  EXPECT_EQ(KeysOf("\x80\xff" "c"), std::vector<std::string>{"c"});
+  EXPECT_EQ(KeysOf("\xe2\x82\xac"
+                   "a"),
+            std::vector<std::string>{"a"});  // € has no code
+  EXPECT_EQ(KeysOf("\xf0\x9f\x98\x80"
+                   "b"),
+            std::vector<std::string>{"b"});
+  EXPECT_EQ(KeysOf("\x80\xff"
+                   "c"),
+            std::vector<std::string>{"c"});
   EXPECT_EQ(KeysOf("\xe9", false), std::vector<std::string>{"\x82"});  // Latin-1 terminal
 }
 

@@ -1,0 +1,39 @@
+# Helpers for end-to-end tests: the real tavrix in a tmux pane of a given size.
+# Each test uses its own tmux server (socket) so tests can run side by side.
+set -euo pipefail
+command -v tmux >/dev/null || { echo "tmux is not installed: skipped"; exit 77; }
+
+TAVRIX=${1:?usage: test.sh PATH_TO_TAVRIX}
+SOCK="tavrix-e2e-$$"
+WORK=$(mktemp -d)
+trap 'tmux -L "$SOCK" kill-server 2>/dev/null || true; rm -rf "$WORK"' EXIT
+export LANG=C.UTF-8 LC_ALL=C.UTF-8
+
+fail() { echo "FAIL: $*"; echo "--- pane:"; pane || true; exit 1; }
+
+# start COLS ROWS: runs tavrix in $WORK; the pane stays open after it ends and
+# then shows "[exit N]".
+start() {
+  tmux -L "$SOCK" kill-server 2>/dev/null || true
+  printf 'set -g status off\nset -g default-terminal tmux-256color\n' >"$WORK/.tmux.conf"
+  tmux -L "$SOCK" -f "$WORK/.tmux.conf" new-session -d -s e2e -x "$1" -y "$2" \
+    "cd '$WORK' && '$TAVRIX'; echo \"[exit \$?]\"; sleep 600"
+}
+pane() { tmux -L "$SOCK" capture-pane -p -t e2e; }
+pane_colours() { tmux -L "$SOCK" capture-pane -p -e -t e2e; }
+keys() { tmux -L "$SOCK" send-keys -t e2e "$@"; }
+# row N of the pane (1-based)
+row() { pane | sed -n "${1}p"; }
+# wait_for TEXT [SECONDS]: until the pane shows TEXT
+wait_for() {
+  local deadline=$((SECONDS + ${2:-5}))
+  while ! pane | grep -qF -- "$1"; do
+    [ $SECONDS -lt $deadline ] || fail "timed out waiting for: $1"
+    sleep 0.05
+  done
+}
+expect_row() {  # expect_row N TEXT: row N starts with TEXT
+  local r
+  r=$(row "$1")
+  [[ "$r" == "$2"* ]] || fail "row $1 is '$r', expected it to start with '$2'"
+}
