@@ -16,8 +16,13 @@ fail() { echo "FAIL: $*"; echo "--- pane:"; pane || true; exit 1; }
 start() {
   tmux -L "$SOCK" kill-server 2>/dev/null || true
   printf 'set -g status off\nset -g default-terminal tmux-256color\n' >"$WORK/.tmux.conf"
-  tmux -L "$SOCK" -f "$WORK/.tmux.conf" new-session -d -s e2e -x "$1" -y "$2" \
-    "cd '$WORK' && '$TAVRIX'; echo \"[exit \$?]\"; sleep 600"
+  local try
+  for try in 1 2 3 4 5; do  # a server that is still shutting down can refuse the first try
+    tmux -L "$SOCK" -f "$WORK/.tmux.conf" new-session -d -s e2e -x "$1" -y "$2" \
+      "cd '$WORK' && '$TAVRIX'; echo \"[exit \$?]\"; sleep 600" 2>/dev/null && return 0
+    sleep 0.2
+  done
+  fail "tmux would not start"
 }
 pane() { tmux -L "$SOCK" capture-pane -p -t e2e; }
 pane_colours() { tmux -L "$SOCK" capture-pane -p -e -t e2e; }
