@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
     tavrix::Io io{console, terminal, clock, random, sound, terminal};
     tavrix::ProgramState state;
     tavrix::DataDir dir(std::filesystem::current_path());
-    end = tavrix::RunGame(io, state, dir);
+    tavrix::PosixFileOps files;
+    end = tavrix::RunGame(io, state, dir, files);
     terminal.Close();
   } catch (const tavrix::NoTerminal& e) {
     std::cerr << "tavrix: " << e.what() << "\n";
