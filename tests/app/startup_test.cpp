@@ -17,11 +17,15 @@ struct StartUpTest : ::testing::Test {
   testing::TempDir dir;
   DataDir data{dir.Path()};
   ProgramState state;
+  PosixFileOps files;
+  // A database with one player, so that start-up runs through to its end.
+  void OnePlayer() { dir.Write("PLAYER.DAT", "[P1|Ann|01012026|01012026|0|0|0|0]\r\n"); }
 };
 
 TEST_F(StartUpTest, TitleScreenAtItsRowsAndColours) {
   dir.Write("TXPUZ.DAT", "[PUZZLES]\r\n[/PUZZLES]\r\n");
-  StartUp(t.io, state, data);
+  OnePlayer();
+  StartUp(t.io, state, data, files);
   const Console& con = t.screen;
   EXPECT_EQ(Cells(con, 1, 1, 2), "╔═") << ScreenDump(con);
   EXPECT_EQ(Cells(con, 25, 79, 80), "═╝");
@@ -46,7 +50,7 @@ TEST_F(StartUpTest, TitleScreenAtItsRowsAndColours) {
 
 TEST_F(StartUpTest, MissingCatalogueEndsWithTheFatalMessage) {
   try {
-    StartUp(t.io, state, data);
+    StartUp(t.io, state, data, files);
     FAIL() << "start-up went on without a catalogue";
   } catch (const ProgramExit& end) {
     EXPECT_EQ(end.message, "FATAL ERROR: Cannot load TXPUZ.DAT");
@@ -58,14 +62,16 @@ TEST_F(StartUpTest, MissingCatalogueEndsWithTheFatalMessage) {
 
 TEST_F(StartUpTest, CatalogueNameMatchesInAnyCase) {
   dir.Write("txpuz.dat", "[PUZZLES]\r\n");
-  EXPECT_NO_THROW(StartUp(t.io, state, data));
+  OnePlayer();
+  EXPECT_NO_THROW(StartUp(t.io, state, data, files));
 }
 
 TEST_F(StartUpTest, SmallTerminalAsksAndGoesOnOnlyForCapitalY) {
   dir.Write("TXPUZ.DAT", "");
+  OnePlayer();
   t.display.size = {40, 25};
   t.keys.Keys({"Y"});
-  StartUp(t.io, state, data);
+  StartUp(t.io, state, data, files);
   EXPECT_EQ(Cells(t.screen, 12, 18, 27), "cross-word");
 
   for (const char* key : {"y", "n", "\x1b"}) {
@@ -74,7 +80,7 @@ TEST_F(StartUpTest, SmallTerminalAsksAndGoesOnOnlyForCapitalY) {
     other.keys.Keys({key});
     ProgramState s;
     try {
-      StartUp(other.io, s, data);
+      StartUp(other.io, s, data, files);
       FAIL() << "went on after " << key;
     } catch (const ProgramExit& end) {
       EXPECT_EQ(end.message, "");
@@ -89,7 +95,7 @@ TEST_F(StartUpTest, ShortTerminalAsksToo) {
   dir.Write("TXPUZ.DAT", "");
   t.display.size = {80, 24};
   t.keys.Keys({"N"});
-  EXPECT_THROW(StartUp(t.io, state, data), ProgramExit);
+  EXPECT_THROW(StartUp(t.io, state, data, files), ProgramExit);
   EXPECT_EQ(Cells(t.screen, 1, 1, 4), " 80 ");
 }
 

@@ -6,6 +6,7 @@
 
 #include "console/draw.h"
 #include "console/keys.h"
+#include "data/fields.h"
 #include "data/line_reader.h"
 #include "support/testkit.h"
 
@@ -136,16 +137,16 @@ TEST_F(PlayerMenuTest, MenuListsPlayersAndMovesTheMarkerWithWrap) {
   EXPECT_EQ(Cells(con(), 13, 10, 16), "[ ] Ann");
   EXPECT_EQ(Cells(con(), 14, 10, 16), "[ ] Bob");
   EXPECT_EQ(Cells(con(), 15, 10, 15), "[►] Cy");
-  EXPECT_EQ(Cells(con(), 13, 48, 64), "[↑↓] Select Player");
+  EXPECT_EQ(Cells(con(), 13, 48, 65), "[↑↓] Select Player");
   EXPECT_EQ(con().At(13, 49), (Cell{24, 0, 7}));
   EXPECT_EQ(con().At(13, 51), (Cell{']', 7, 0}));
-  EXPECT_EQ(Cells(con(), 21, 48, 60), "[ESC] Exit to DOS");
+  EXPECT_EQ(Cells(con(), 21, 48, 64), "[ESC] Exit to DOS");
   EXPECT_EQ(Cells(con(), 11, 46, 46), "╔");
   EXPECT_EQ(Cells(con(), 23, 77, 77), "╝");
 
   for (auto [keys, row] :
        std::vector<std::pair<std::vector<std::string>, int>>{{{Key::kDown}, 14},
-                                                             {{"s", "S"}, 13},
+                                                             {{"s", "S"}, 15},
                                                              {{"2", "w"}, 13},
                                                              {{"8"}, 15},
                                                              {{"x", Key::kF5}, 13}}) {
@@ -226,29 +227,31 @@ TEST_F(PlayerMenuTest, EditScreenShowsThePlayer) {
   EXPECT_EQ(Cells(con(), 17, 9, 31), "Last played: 2 Jan 2026");
   EXPECT_EQ(Cells(con(), 18, 9, 24), "Play time: 1m 5s");
   EXPECT_EQ(con().At(13, 7), (Cell{218, 0, 7}));
-  EXPECT_EQ(Cells(con(), 17, 50, 57), "[<┘] Save");
-  EXPECT_EQ(Cells(con(), 19, 50, 70), "[ESC] Quit back to Select");
+  EXPECT_EQ(Cells(con(), 17, 50, 58), "[<┘] Save");
+  EXPECT_EQ(Cells(con(), 19, 50, 74), "[ESC] Quit back to Select");
   EXPECT_EQ(Cells(con(), 2, 19, 61), LogoLine(1));
 }
 
 TEST_F(PlayerMenuTest, RenameRefusesAnotherPlayersNameThenSaves) {
   Players({{1, "Ann"}, {2, "Bob"}});
-  t.keys.Keys({Key::kF2}).Keys({Key::kBackspace, Key::kBackspace, Key::kBackspace}).Type("Bob");
-  t.keys.Keys({Key::kEnter});
-  t.keys.Keys({"z"});  // the key that ends the message is not typed into the name
-  EXPECT_EQ(Run(), -1);
+  const std::vector<std::string> to_bob = {
+      Key::kF2, Key::kBackspace, Key::kBackspace, Key::kBackspace, "B", "o", "b", Key::kEnter};
+  for (const auto& k : to_bob) t.keys.Keys({k});
+  EXPECT_EQ(Run(), -1);  // stopped while the message waits for a key
   EXPECT_EQ(Cells(con(), 23, 10, 41), "Bob Name already exists! (key..)") << ScreenDump(con());
   EXPECT_EQ(con().At(23, 10).bg, 7);
 
-  t.keys.Keys({"x"});  // dropped by the next wait, as the pending key
-  t.keys.Keys({Key::kBackspace}).Type("na").Keys({Key::kEnter});
+  // The key that ends the message is not typed into the name; the field shows the
+  // current name again, and the next try is judged against it.
+  for (const auto& k : to_bob) t.keys.Keys({k});
+  t.keys.Keys({"z", Key::kBackspace}).Type("na").Keys({Key::kEnter});
   EXPECT_EQ(Run(), -1);
   EXPECT_EQ(db.player_index[1], "[P1|Anna|01012026|02012026|65|3|1|2]");
   EXPECT_EQ(dir.Read("PLAYER.DAT"),
             "[P1|Anna|01012026|02012026|65|3|1|2]\r\n{COLLECTIONS}\r\n{/COLLECTIONS}\r\n"
             "{PUZZLES}\r\n{/PUZZLES}\r\n[/P1]\r\n" +
                 Block(2, "Bob"));
-  EXPECT_EQ(Cells(con(), 23, 10, 59), std::string(50, ' '));
+  EXPECT_EQ(Cells(con(), 23, 10, 45), std::string(36, ' '));
 }
 
 TEST_F(PlayerMenuTest, RenameToTheSameNameOrOnlyBlanksSavesNothing) {
@@ -268,7 +271,7 @@ TEST_F(PlayerMenuTest, DeleteAfterKButNeverTheOnlyPlayer) {
   t.keys.Keys({Key::kDown, Key::kF2, Key::kF3, "n"});
   EXPECT_EQ(Run(), -1);
   EXPECT_EQ(Cells(con(), 24, 5, 47), std::string(43, ' '));  // cancelled: message gone
-  t.keys.Keys({Key::kF3, "k", Key::kDown, Key::kEnter});
+  t.keys.Keys({Key::kDown, Key::kF2, Key::kF3, "k", Key::kDown, Key::kEnter});
   EXPECT_EQ(Run(), 2);
   EXPECT_EQ(db.player_index[0], "2");
   EXPECT_EQ(SplitField(1, '|', db.player_index[2]), "[P3");
@@ -279,7 +282,7 @@ TEST_F(PlayerMenuTest, DeleteAfterKButNeverTheOnlyPlayer) {
   EXPECT_EQ(Run(), -1);
   EXPECT_EQ(Cells(con(), 22, 5, 34), "Cannot delete the only player!");
   EXPECT_EQ(Cells(con(), 23, 5, 23), "Any key to continue");
-  t.keys.Keys({"x", Key::kEscape, Key::kEnter});
+  t.keys.Keys({Key::kF2, Key::kF3, "x", Key::kEscape, Key::kEnter});
   EXPECT_EQ(Run(), 1);
   EXPECT_EQ(dir.Read("PLAYER.DAT"), Block(5, "Solo"));
 }
