@@ -397,6 +397,14 @@ std::string Terminal::ReadKey() {
   return impl_->parser.Next(SteadyNow());
 }
 
+bool Terminal::DropStaleKey(double min_age) {
+  impl_->DrainInput();
+  const double now = SteadyNow();
+  if (!impl_->parser.Ready(now) || impl_->parser.NextArrival() > now - min_age) return false;
+  impl_->parser.Next(now);
+  return true;
+}
+
 bool Terminal::WaitForInput(double timeout) {
   Impl& t = *impl_;
   const double start = SteadyNow();
