@@ -7,6 +7,7 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 TAVRIX=${1:-$top/build/release/src/app/tavrix}
+TAVRIX=$(realpath "$TAVRIX" 2>/dev/null || echo "$TAVRIX")
 [ -x "$TAVRIX" ] || { echo "build the game first (./scripts/play builds it)"; exit 1; }
 SOCK="tavrix-bench-$$"
 WORK=$(mktemp -d)
