@@ -3,6 +3,8 @@
 
 #include "app/program.h"
 #include "console/draw.h"
+#include "console/keys.h"
+#include "data/fields.h"
 #include "support/testkit.h"
 
 namespace tavrix {
@@ -46,6 +48,30 @@ TEST_F(StartUpTest, TitleScreenAtItsRowsAndColours) {
   EXPECT_EQ(con.CursorRow(), 17);
   EXPECT_EQ(state.player_menu_mode, 1);
   EXPECT_EQ(state.status_column, 48);
+}
+
+TEST_F(StartUpTest, LoadingProgressIsCoveredByThePlayerDatabaseText) {
+  std::string cat = "[PUZZLES]\r\n#1000\r\n";
+  for (int i = 1; i <= 10; ++i) cat += "{P" + std::to_string(i) + "|1|0|0|0|0|1|0|0\r\n";
+  dir.Write("TXPUZ.DAT", cat + "[/PUZZLES]\r\n");
+  OnePlayer();
+  StartUp(t.io, state, data, files);
+  // "Load puzzles:10/1000" stood at columns 31 to 50; the last two stay visible.
+  EXPECT_EQ(Cells(t.screen, 17, 27, 53), "    Player Database   00   ");
+  EXPECT_EQ(state.catalogue.puzzle_headers.Count(), 10);
+  EXPECT_EQ(state.players.player_index[0], "1");
+}
+
+TEST_F(StartUpTest, NoPlayerDatabaseLeadsToTheFirstPlayerForm) {
+  dir.Write("TXPUZ.DAT", "[PUZZLES]\r\n[/PUZZLES]\r\n");
+  t.keys.Type("Zoe").Keys({Key::kEnter});
+  StartUp(t.io, state, data, files);
+  EXPECT_TRUE(dir.Exists("PLAYER.DAT"));
+  EXPECT_EQ(SplitField(2, '|', state.players.player_index[1]), "Zoe");
+  EXPECT_EQ(state.player_menu_mode, 0);
+  // The banner stayed, and the database text was written again over the form.
+  EXPECT_EQ(Cells(t.screen, 2, 19, 61), LogoLine(1));
+  EXPECT_EQ(Cells(t.screen, 17, 31, 48), "Player Database   ");
 }
 
 TEST_F(StartUpTest, MissingCatalogueEndsWithTheFatalMessage) {
