@@ -55,7 +55,7 @@ SaveResult Rewrite(const DataDir& dir, FileOps& ops,
   if (auto err = OpenOld(old, kPlayerFile)) return err;
   SafeFileWriter out(ops, target, dir.Find(kPlayerTempFile));
   rewrite(old, [&out](std::string_view line) { out.WriteLine(line); });
-  if (old.Error() != 0) out.Fail(std::generic_category().message(old.Error()));
+  if (old.IsOpen() && old.Error() != 0) out.Fail(std::generic_category().message(old.Error()));
   return out.Commit();
 }
 
