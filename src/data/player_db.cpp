@@ -69,7 +69,10 @@ void LoadPlayerIndex(PlayerDb& db, LineReader& file) {
   } while (!file.AtEnd());
 }
 
-std::string PlayerTag(std::string_view header) { return SplitField(1, '|', header); }
+// Field 1 without splitting the whole line: the text before the first bar, or all of it.
+std::string PlayerTag(std::string_view header) {
+  return std::string(header.substr(0, header.find('|')));
+}
 
 std::string PlayerCloser(std::string_view tag) {
   return "[/" + std::string(tag.empty() ? tag : tag.substr(1)) + "]";
