@@ -48,9 +48,7 @@ std::string DurationText(long long s) {
 std::string MinSecText(long long s) {
   if (s < 0) s = 0;
   const long long seconds = s % 60, minutes = s / 60;
-  std::string sec = std::to_string(seconds);
-  if (sec.size() == 1) sec.insert(0, "0");
-  return std::to_string(minutes) + ":" + sec;
+  return std::to_string(minutes) + (seconds < 10 ? ":0" : ":") + std::to_string(seconds);
 }
 
 }  // namespace tavrix

@@ -25,7 +25,7 @@ cmake --build "$build" -j2 --target "${targets[@]}"
 out="$build/fuzz-data"
 mkdir -p "$out"
 for t in "${targets[@]}"; do
-  bin="$build/tests/data/fuzz/$t"
+  bin="$build/fuzzers/$t"
   seeds="$here/corpus/$t"
   scratch=$(mktemp -d)
   echo "== $t: fuzzing for ${seconds}s"
