@@ -149,16 +149,11 @@ std::vector<NoteEvent> ParseMusic(std::string_view music, MusicState& state) {
   // cut short) is skipped: it makes no sound, takes no time and changes no state.
   while (!in.AtEnd()) {
     const char c = in.Take();
+    if (c >= 'A' && c <= 'G') {
+      ReadLetter(c, in, state, out);
+      continue;
+    }
     switch (c) {
-      case 'A':
-      case 'B':
-      case 'C':
-      case 'D':
-      case 'E':
-      case 'F':
-      case 'G':
-        ReadLetter(c, in, state, out);
-        break;
       case 'N':
         ReadNoteNumber(in, state, out);
         break;
