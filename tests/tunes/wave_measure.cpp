@@ -39,12 +39,25 @@ double MeasureFrequency(std::span<const std::int16_t> samples, Stretch run, int 
   return (crossings - 1) * static_cast<double>(sample_rate) / (last - first);
 }
 
-std::vector<int> RunFrequencies(std::span<const std::int16_t> samples) {
-  std::vector<int> out;
-  for (const Stretch& run : SoundingRuns(samples)) {
-    out.push_back(static_cast<int>(std::lround(MeasureFrequency(samples, run))));
-  }
+std::vector<double> RunFrequencies(std::span<const std::int16_t> samples) {
+  std::vector<double> out;
+  for (const Stretch& run : SoundingRuns(samples)) out.push_back(MeasureFrequency(samples, run));
   return out;
+}
+
+::testing::AssertionResult PitchesAre(const std::vector<int>& want,
+                                      std::span<const std::int16_t> samples) {
+  const std::vector<double> got = RunFrequencies(samples);
+  bool same = want.size() == got.size();
+  for (std::size_t i = 0; same && i < want.size(); ++i) {
+    same = std::abs(got[i] - want[i]) <= want[i] * 0.005;
+  }
+  if (same) return ::testing::AssertionSuccess();
+  auto failure = ::testing::AssertionFailure() << "wanted";
+  for (int hz : want) failure << " " << hz;
+  failure << " Hz, measured";
+  for (double hz : got) failure << " " << hz;
+  return failure << " Hz";
 }
 
 std::vector<Stretch> ExpectedRuns(std::span<const NoteEvent> events, int sample_rate) {

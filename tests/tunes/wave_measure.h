@@ -2,6 +2,8 @@
 // frequency given by the timing of the wave's rising edges.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
@@ -34,8 +36,13 @@ std::vector<Stretch> SoundingRuns(std::span<const std::int16_t> samples, std::si
 double MeasureFrequency(std::span<const std::int16_t> samples, Stretch run,
                         int sample_rate = 44100);
 
-// The frequencies measured in each sounding run, rounded to whole Hz.
-std::vector<int> RunFrequencies(std::span<const std::int16_t> samples);
+// The frequency measured in each sounding run.
+std::vector<double> RunFrequencies(std::span<const std::int16_t> samples);
+
+// Success when the samples hold exactly one sounding run per wanted pitch, each
+// measured within 0.5% of it.
+::testing::AssertionResult PitchesAre(const std::vector<int>& want,
+                                      std::span<const std::int16_t> samples);
 
 // The [begin, end) sample positions where each sounding event should sound, from
 // the events' times on one timeline starting at 0.
