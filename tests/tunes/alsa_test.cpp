@@ -34,7 +34,7 @@ class AlsaTest : public ::testing::Test {
   std::vector<std::int16_t> Recorded() {
     const std::string bytes = dir.Exists("out.raw") ? dir.Read("out.raw") : "";
     std::vector<std::int16_t> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    if (!samples.empty()) std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
     return samples;
   }
   testing::TempDir dir;

@@ -59,7 +59,7 @@ std::size_t Room(Device& d, std::size_t n) {
   // Plays at 44100 Hz from its first write, with 50 ms of buffer.
   if (d.samples.empty()) d.started = Clock::now();
   const double played = MillisecondsSince(d.started) * kSampleRate / 1000;
-  const double room = played + kSampleRate / 20 - static_cast<double>(d.samples.size());
+  const double room = played + kSampleRate / 20.0 - static_cast<double>(d.samples.size());
   return std::min(n, static_cast<std::size_t>(std::max(0.0, room)));
 }
 

@@ -48,7 +48,7 @@ std::vector<std::int16_t> ReadWav(const std::string& bytes) {
   EXPECT_EQ(bytes.size() - 44, Le32(bytes, 40));
   EXPECT_EQ(bytes.size() - 8, Le32(bytes, 4));
   std::vector<std::int16_t> samples((bytes.size() - 44) / 2);
-  std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
+  if (!samples.empty()) std::memcpy(samples.data(), bytes.data() + 44, samples.size() * 2);
   return samples;
 }
 
