@@ -7,12 +7,14 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
 TAVRIX=${1:-$top/build/release/src/app/tavrix}
+TAVRIX=$(realpath "$TAVRIX" 2>/dev/null || echo "$TAVRIX")
 [ -x "$TAVRIX" ] || { echo "build the game first (./scripts/play builds it)"; exit 1; }
 SOCK="tavrix-bench-$$"
 WORK=$(mktemp -d)
 trap 'tmux -L "$SOCK" kill-server 2>/dev/null || true; rm -rf "$WORK"' EXIT
 
-cp "$top"/assets/TXPUZ.DAT "$top"/assets/GRAPHICS.DAT "$WORK"/ 2>/dev/null || true
+src="$top/assets"; [ -f "$src/TXPUZ.DAT" ] || src="$top/tests/e2e/fixtures"
+cp "$src/TXPUZ.DAT" "$src/GRAPHICS.DAT" "$WORK"/
 printf '%s\r\n' '[P1|Ann|01012026|01012026|0|0|0|0]' '{COLLECTIONS}' '{/COLLECTIONS}' \
   '{PUZZLES}' '{/PUZZLES}' '[/P1]' '[P2|Bob|01012026|01012026|0|0|0|0]' '{COLLECTIONS}' \
   '{/COLLECTIONS}' '{PUZZLES}' '{/PUZZLES}' '[/P2]' >"$WORK/PLAYER.DAT"

@@ -42,11 +42,13 @@ int main(int argc, char** argv) {
     tavrix::Terminal terminal(console);
     tavrix::SystemClock clock;
     tavrix::SystemRandom random;
+    random.Seed(static_cast<std::uint64_t>(clock.SecondsSinceMidnight() * 1000));
     SilentSound sound;
     tavrix::Io io{console, terminal, clock, random, sound, terminal};
     tavrix::ProgramState state;
     tavrix::DataDir dir(std::filesystem::current_path());
-    end = tavrix::RunGame(io, state, dir);
+    tavrix::PosixFileOps files;
+    end = tavrix::RunGame(io, state, dir, files);
     terminal.Close();
   } catch (const tavrix::NoTerminal& e) {
     std::cerr << "tavrix: " << e.what() << "\n";

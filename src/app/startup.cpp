@@ -1,11 +1,12 @@
 // Start-up: the display check, the title screen and opening the catalogue.
-#include <fstream>
 #include <system_error>
 
 #include "app/program.h"
 #include "console/console.h"
 #include "console/draw.h"
 #include "console/input.h"
+#include "data/line_reader.h"
+#include "menus/player_menu.h"
 
 namespace tavrix {
 
@@ -23,6 +24,12 @@ void CheckDisplay(Io& io) {
   con.ClearScreen();
 }
 
+[[noreturn]] void ClearAndEnd(Console& con) {
+  con.ClearScreen();
+  con.WriteLine("FATAL ERROR: Cannot load TXPUZ.DAT");
+  throw ProgramExit{"FATAL ERROR: Cannot load TXPUZ.DAT", 1};
+}
+
 void DrawTitleScreen(Console& con) {
   con.SetColour(7, 0);
   DrawBox(con, 1, 1, 80, 25, 2);
@@ -37,7 +44,7 @@ void DrawTitleScreen(Console& con) {
 
 }  // namespace
 
-void StartUp(Io& io, ProgramState& state, const DataDir& dir) {
+void StartUp(Io& io, ProgramState& state, const DataDir& dir, FileOps& files) {
   Console& con = io.screen;
   con.SetColour(7, 0);
   con.ClearScreen();
@@ -48,20 +55,42 @@ void StartUp(Io& io, ProgramState& state, const DataDir& dir) {
 
   const auto path = dir.Find("txpuz.dat");
   std::error_code ec;
-  std::ifstream file;
-  if (!std::filesystem::is_directory(path, ec)) file.open(path, std::ios::binary);
-  if (!file.is_open()) {
-    con.ClearScreen();
-    con.WriteLine("FATAL ERROR: Cannot load TXPUZ.DAT");
-    throw ProgramExit{"FATAL ERROR: Cannot load TXPUZ.DAT", 1};
+  if (std::filesystem::is_directory(path, ec)) ClearAndEnd(con);
+  LineReader catalogue(path);
+  if (!catalogue.IsOpen()) ClearAndEnd(con);
+  LoadCatalogue(state.catalogue, catalogue, con, true);
+
+  PlayerMenuContext menu{io, dir, files, state.players, state.player_menu_mode};
+  for (;;) {
+    con.MoveTo(17, 31);
+    con.Write("Player Database   ");
+    LineReader players(dir.Find("player.dat"));
+    if (players.IsOpen()) {
+      LoadPlayerIndex(state.players, players);
+      break;
+    }
+    state.player_menu_mode = 2;
+    PlayerSelectMenu(menu);
   }
 }
 
-ProgramExit RunGame(Io& io, ProgramState& state, const DataDir& dir) {
+void MainCycle(Io& io, ProgramState& state, const DataDir& dir, FileOps& files) {
+  PlayerMenuContext menu{io, dir, files, state.players, state.player_menu_mode};
+  for (;;) {
+    int chosen = 0;
+    while (chosen == 0) chosen = PlayerSelectMenu(menu);
+    state.players.current_player = chosen;
+    DrawBackdrop(io.screen);
+    LoadPlayer(state.players, dir, chosen);
+    // Game select and play follow here; until they exist the way leads back to
+    // the player select menu, as "Back to Player Select" does.
+  }
+}
+
+ProgramExit RunGame(Io& io, ProgramState& state, const DataDir& dir, FileOps& files) {
   try {
-    StartUp(io, state, dir);
-    // The catalogue, the player database and the menus continue from here.
-    return ProgramExit{};
+    StartUp(io, state, dir, files);
+    MainCycle(io, state, dir, files);
   } catch (const ProgramExit& end) {
     return end;
   }

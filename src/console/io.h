@@ -34,6 +34,10 @@ class Keyboard {
   // timeout_seconds have passed (false). A negative timeout waits for ever.
   // Returns true at once when a key is already waiting; never consumes a key.
   virtual bool WaitForInput(double timeout_seconds) = 0;
+  // Drops the waiting key if it has waited at least min_age_seconds: a key left
+  // over from before the screen asked, not one of several that arrived together
+  // (a fast typist, a paste, a slow remote link). True when a key was dropped.
+  virtual bool DropStaleKey(double min_age_seconds) = 0;
 };
 
 // Calendar date and time of day of the system clock.

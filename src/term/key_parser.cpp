@@ -153,9 +153,13 @@ bool KeyParser::Ready(double now) {
 std::string KeyParser::Next(double now) {
   Parse(now);
   if (keys_.empty()) return "";
-  std::string k = std::move(keys_.front());
+  std::string k = std::move(keys_.front().key);
   keys_.pop_front();
   return k;
+}
+
+double KeyParser::NextArrival() const {
+  return keys_.empty() ? std::numeric_limits<double>::infinity() : keys_.front().arrived;
 }
 
 bool KeyParser::TakeOne(bool timed_out) {

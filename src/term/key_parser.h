@@ -22,6 +22,8 @@ class KeyParser {
   std::string Next(double now);
   // True when a key is ready by time now.
   bool Ready(double now);
+  // When the next ready key arrived (infinity when none is ready).
+  double NextArrival() const;
   // When an incomplete sequence will be given up (and a lone Escape emitted);
   // infinity when nothing is pending.
   double Deadline() const;
@@ -32,12 +34,16 @@ class KeyParser {
   bool TakeOne(bool timed_out);
   bool TakeEscape(bool timed_out);
   bool TakeUtf8(bool timed_out);
-  void Emit(std::string key) { keys_.push_back(std::move(key)); }
+  void Emit(std::string key) { keys_.push_back({std::move(key), first_byte_at_}); }
 
   bool utf8_;
   std::string buf_;
   double first_byte_at_ = 0;  // arrival of the oldest byte still in buf_
-  std::deque<std::string> keys_;
+  struct ReadyKey {
+    std::string key;
+    double arrived;
+  };
+  std::deque<ReadyKey> keys_;
 };
 
 }  // namespace tavrix

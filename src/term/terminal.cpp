@@ -77,6 +77,28 @@ constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  CO
 
 enum class ColourMode { kMono, kEight, kSixteen };
 
+// Plain ASCII for the line-drawing characters, where the terminal's own line
+// drawing cannot be used either.
+char AsciiLine(std::uint8_t code) {
+  switch (code) {
+    case 179:
+    case 186:
+      return '|';
+    case 196:
+    case 205:
+      return '-';
+    case 176:
+    case 177:
+    case 178:
+    case 219:
+      return '#';
+    default:
+      break;
+  }
+  if (code >= 180 && code <= 218) return '+';
+  return Cp437ToAscii(code);
+}
+
 // The terminal's line-drawing set for the box characters, for locales without UTF-8.
 chtype AcsFor(std::uint8_t code) {
   switch (code) {
@@ -162,6 +184,7 @@ struct Terminal::Impl {
   const Console& screen;
   SCREEN* term = nullptr;
   bool utf8 = false;
+  bool line_drawing = true;  // the terminal's own line-drawing set works
   ColourMode mode = ColourMode::kMono;
   bool own_blink = false;  // the terminal has no blink of its own
   bool blink_on = true;
@@ -248,6 +271,9 @@ Terminal::Terminal(const Console& screen) {
       }
     }
   }
+  // A terminal that decodes UTF-8 (capability U8) ignores the line-drawing switch;
+  // with a locale that is not UTF-8 only plain ASCII is left.
+  impl_->line_drawing = tigetnum(const_cast<char*>("U8")) <= 0;
   char* blink = tigetstr(const_cast<char*>("blink"));
   impl_->own_blink = blink == nullptr || blink == reinterpret_cast<char*>(-1);
 
@@ -326,7 +352,8 @@ void Terminal::Impl::Draw(int y, int x, const Cell& cell) {
     setcchar(&cc, text, attr, pair, nullptr);
     mvadd_wch(y, x, &cc);
   } else {
-    mvaddch(y, x, AcsFor(ch) | attr | COLOR_PAIR(pair));
+    const chtype c = line_drawing ? AcsFor(ch) : static_cast<unsigned char>(AsciiLine(ch));
+    mvaddch(y, x, c | attr | COLOR_PAIR(pair));
   }
 }
 
@@ -395,6 +422,14 @@ void Terminal::Impl::DrainInput() {
 std::string Terminal::ReadKey() {
   impl_->DrainInput();
   return impl_->parser.Next(SteadyNow());
+}
+
+bool Terminal::DropStaleKey(double min_age) {
+  impl_->DrainInput();
+  const double now = SteadyNow();
+  if (!impl_->parser.Ready(now) || impl_->parser.NextArrival() > now - min_age) return false;
+  impl_->parser.Next(now);
+  return true;
 }
 
 bool Terminal::WaitForInput(double timeout) {

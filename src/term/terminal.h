@@ -28,6 +28,7 @@ class Terminal : public Display, public Keyboard {
   TerminalSize Size() override;
   std::string ReadKey() override;
   bool WaitForInput(double timeout_seconds) override;
+  bool DropStaleKey(double min_age_seconds) override;
   void Show() override { Present(); }
 
   // Sends what changed on the Console since the last frame.

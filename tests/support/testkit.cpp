@@ -62,6 +62,13 @@ std::string ScriptedKeyboard::ReadKey() {
   return "";
 }
 
+bool ScriptedKeyboard::DropStaleKey(double) {
+  if (steps_.empty() || !std::holds_alternative<Typed>(steps_.front())) return false;
+  if (!std::get<Typed>(steps_.front()).ahead) return false;
+  steps_.pop_front();
+  return true;
+}
+
 bool ScriptedKeyboard::WaitForInput(double timeout) {
   ++waits_;
   idle_reads_ = 0;

@@ -41,6 +41,8 @@ class ScriptedKeyboard : public Keyboard {
 
   std::string ReadKey() override;
   bool WaitForInput(double timeout_seconds) override;
+  // Only a key given with TypeAhead counts as left over from before.
+  bool DropStaleKey(double min_age_seconds) override;
   bool Empty() const { return steps_.empty(); }
   int Waits() const { return waits_; }
 

@@ -94,6 +94,17 @@ TEST(KeyParser, SequenceSplitAcrossReadsIsJoined) {
   EXPECT_EQ(p.Next(2.01), "\x03");
 }
 
+TEST(KeyParser, KeysKeepTheirArrivalTime) {
+  KeyParser p;
+  EXPECT_EQ(p.NextArrival(), std::numeric_limits<double>::infinity());
+  p.Feed("ab", 3.0);
+  p.Feed("c", 3.5);
+  EXPECT_DOUBLE_EQ(p.NextArrival(), 3.0);
+  p.Next(4.0);
+  p.Next(4.0);
+  EXPECT_DOUBLE_EQ(p.NextArrival(), 3.5);
+}
+
 TEST(KeyParser, SequenceCutShortGivesEscapeAndTheRestAsKeys) {
   KeyParser p;
   p.Feed("\x1b[", 5.0);
