@@ -48,8 +48,9 @@ void StartUp(Io& io, ProgramState& state, const DataDir& dir, FileOps& files) {
   con.SetColour(7, 0);
   con.ClearScreen();
   CheckDisplay(io);
-  state.player_menu_mode = 1;
+  InitTunes(state.tunes);
   state.status_column = 48;
+  state.player_menu_mode = 1;
   DrawTitleScreen(con);
 
   const auto path = dir.Find("txpuz.dat");
