@@ -37,12 +37,7 @@ TEST_F(StartUpTest, TitleScreenAtItsRowsAndColours) {
   EXPECT_EQ(Cells(con, 12, 18, 63), "cross-word anagrams puzzle for DOS compatibles");
   EXPECT_EQ(Cells(con, 13, 18, 58), "   with MDA or Text-Only display adapters");
   EXPECT_EQ(con.At(12, 18), (Cell{'c', 7, 0}));
-  EXPECT_EQ(
-      Cells(con, 16, 26, 54), "┌" + [] {
-        std::string s;
-        for (int i = 0; i < 27; ++i) s += "─";
-        return s;
-      }() + "┐");
+  EXPECT_EQ(Cells(con, 16, 26, 54), "┌" + testing::Times(27, "─") + "┐");
   EXPECT_EQ(Cells(con, 17, 26, 26), "│");
   EXPECT_EQ(Cells(con, 17, 54, 54), "│");
   EXPECT_EQ(con.CursorRow(), 17);

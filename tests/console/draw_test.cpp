@@ -29,12 +29,7 @@ TEST(DrawBox, WholeScreenDoubleBoxKeepsTheInteriorAndDoesNotScroll) {
   Console con = FullOf('.');
   con.SetColour(15, 1);
   DrawBox(con, 1, 1, 80, 25, 2);
-  EXPECT_EQ(
-      Row(con, 1), "╔" + std::string() + [] {
-        std::string s;
-        for (int i = 0; i < 78; ++i) s += "═";
-        return s;
-      }() + "╗");
+  EXPECT_EQ(Row(con, 1), "╔" + testing::Times(78, "═") + "╗");
   EXPECT_EQ(Cells(con, 25, 1, 1), "╚");
   EXPECT_EQ(Cells(con, 25, 80, 80), "╝");
   for (int r = 2; r <= 24; ++r) {
@@ -102,9 +97,7 @@ TEST(DrawLogo, BannerUnderlineAndCaptionAtTheirPlaces) {
     EXPECT_EQ(Cells(con, n + 1, 19, 18 + static_cast<int>(line.size())), line);
     EXPECT_EQ(con.At(n + 1, 19).fg, 15);
   }
-  std::string bar;
-  for (int i = 0; i < 28; ++i) bar += "▄";
-  EXPECT_EQ(Cells(con, 8, 32, 61), " " + bar + " ");
+  EXPECT_EQ(Cells(con, 8, 32, 61), " " + testing::Times(28, "▄") + " ");
   EXPECT_EQ(con.At(8, 40).fg, 7);
   EXPECT_EQ(Cells(con, 9, 19, 60), std::string(25, ' ') + "Text-Mode Edition");
   EXPECT_EQ(Cells(con, 9, 61, 61), " ");

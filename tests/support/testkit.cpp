@@ -145,6 +145,12 @@ std::string Cells(const Console& con, int row, int from, int to) {
 
 std::string Row(const Console& con, int row) { return Cells(con, row, 1, kCols); }
 
+std::string Times(int n, const std::string& text) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += text;
+  return s;
+}
+
 std::string ScreenDump(const Console& con) {
   std::string s;
   for (int r = 1; r <= kRows; ++r) s += Row(con, r) + "\n";

@@ -114,6 +114,8 @@ struct TestIo {
 std::string Row(const Console& con, int row);
 // Columns from..to of a row, as Row does.
 std::string Cells(const Console& con, int row, int from, int to);
+// text written n times (for rows of box characters in expectations).
+std::string Times(int n, const std::string& text);
 // The whole grid, 25 lines, for failure messages.
 std::string ScreenDump(const Console& con);
 
