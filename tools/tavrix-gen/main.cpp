@@ -28,9 +28,9 @@ constexpr const char* kUsage =
     "  --scowl DIR          the SCOWL lists (default /usr/share/dict/scowl)\n"
     "  --denylist FILE      more words never to use, one or more a line\n"
     "  --help               this text\n"
-    "The catalogue is checked as the game reads it before it is written; a catalogue\n"
-    "with any error or warning is not written. Exit status: 0 written, 1 not built or\n"
-    "not clean, 2 bad options or unreadable input.\n";
+    "The catalogue is checked as the game reads it before it is written: warnings are\n"
+    "shown, and a catalogue with errors is not written. Exit status: 0 written, 1 not\n"
+    "built or with errors, 2 bad options or unreadable input.\n";
 
 bool ParseNumber(const char* s, long long& v) {
   const char* end = s + std::char_traits<char>::length(s);

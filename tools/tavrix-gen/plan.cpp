@@ -204,8 +204,15 @@ bool ParsePlan(std::istream& in, const std::string& file_name, CataloguePlan& pl
 
 const std::vector<std::string>& DefaultThemes() {
   static const std::vector<std::string> themes = {
-      "15000700020008BRICKS", "11001500020003WAVES", "10000700020002LEAVES", "14000700020006WEAVE",
-      "09001500020001STARS",  "13000700020005WAVES", "12000700020004BRICKS", "15000007020008WEAVE",
+      // border fg/bg, board fg/bg, mode 2 (picture), decoration fg/bg, background
+      "15000700020800BRICKS",  // white frame, grey board, dark grey bricks
+      "11001500020300WAVES",   // light cyan frame, white board, cyan waves
+      "10000700020200LEAVES",  // light green frame, grey board, green leaves
+      "14000700020600WEAVE",   // yellow frame, grey board, brown weave
+      "09001500020100STARS",   // light blue frame, white board, blue stars
+      "13000700020500WAVES",   // light magenta frame, grey board, magenta waves
+      "12000700020400BRICKS",  // light red frame, grey board, red bricks
+      "15000007020800WEAVE",   // white frame, black on grey board, dark grey weave
   };
   return themes;
 }

@@ -58,7 +58,8 @@ bool ValidateCatalogueText(const std::string& text, const std::string& shown_nam
   }
   const check::Findings found = check::CheckFiles(input);
   for (const auto& d : found.items) report << check::Format(d) << "\n";
-  if (found.Errors() > 0 || found.Warnings() > 0 || found.unreadable) {
+  for (const auto& m : found.unreadable_messages) report << "tavrix-gen: " << m << "\n";
+  if (found.Errors() > 0 || found.unreadable) {
     report << "tavrix-gen: " << check::Summary(found) << "; nothing written\n";
     return false;
   }
