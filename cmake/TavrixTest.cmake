@@ -12,13 +12,20 @@ function(tavrix_add_test name)
                        DISCOVERY_TIMEOUT 30)
 endfunction()
 
-# tavrix_add_fuzzer(name SOURCES a.cpp LIBS lib...): a libFuzzer target, built only with TAVRIX_FUZZ.
+# tavrix_add_fuzzer(name SOURCES a.cpp LIBS lib... [CORPUS dir]): a libFuzzer target,
+# built only with TAVRIX_FUZZ, into <build>/fuzzers/; its seed corpus folder is
+# recorded beside it as <name>.corpus (default: corpus/<name> next to the sources).
 function(tavrix_add_fuzzer name)
   if(NOT TAVRIX_FUZZ)
     return()
   endif()
-  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(F "" "CORPUS" "SOURCES;LIBS" ${ARGN})
+  if(NOT F_CORPUS)
+    set(F_CORPUS ${CMAKE_CURRENT_SOURCE_DIR}/corpus/${name})
+  endif()
   add_executable(${name} ${F_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzzers)
+  file(WRITE ${CMAKE_BINARY_DIR}/fuzzers/${name}.corpus "${F_CORPUS}\n")
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer)
   target_link_libraries(${name} PRIVATE ${F_LIBS})

@@ -37,15 +37,16 @@ void Console::ScrollUp() {
 // Moves to column 1 of the next row; below row 25 the grid scrolls up instead.
 void Console::NewLine() {
   col_ = 1;
+  if (row_ < 1 || row_ > kRows) return;  // a cursor outside the grid stays outside
   if (row_ == kRows) {
     ScrollUp();
   } else {
-    ++row_;  // a cursor already outside the grid just moves on; nothing is drawn there
+    ++row_;
   }
 }
 
 void Console::Put(std::uint8_t ch) {
-  if (col_ > kCols && row_ >= 1 && row_ <= kRows) NewLine();
+  if (col_ > kCols) NewLine();
   if (row_ >= 1 && row_ <= kRows && col_ >= 1 && col_ <= kCols) {
     cells_[row_ - 1][col_ - 1] = Cell{ch, fg_, bg_};
     ++version_;
@@ -68,8 +69,8 @@ void Console::WriteLine(std::string_view text) {
 void Console::WriteNumber(long long n) {
   std::string s = n < 0 ? "-" : " ";
   // Negate through unsigned so the smallest value has digits too.
-  unsigned long long m = n < 0 ? 0ULL - static_cast<unsigned long long>(n)
-                               : static_cast<unsigned long long>(n);
+  unsigned long long m =
+      n < 0 ? 0ULL - static_cast<unsigned long long>(n) : static_cast<unsigned long long>(n);
   s += std::to_string(m);
   s += ' ';
   Write(s);

@@ -42,7 +42,9 @@ class Console {
   void WriteNumber(long long n);
   void WriteNumberLine(long long n);
   // Writes one character at the cursor, exactly like Write of a one-character text.
-  void WriteChar(std::uint8_t ch) { Write(std::string_view(reinterpret_cast<const char*>(&ch), 1)); }
+  void WriteChar(std::uint8_t ch) {
+    Write(std::string_view(reinterpret_cast<const char*>(&ch), 1));
+  }
 
   // The code shown at a cell; 32 for a cell outside the grid.
   int CharAt(int row, int col) const;

@@ -6,7 +6,7 @@
 namespace tavrix {
 
 std::string WaitKey(Io& io) {
-  (void)io.keys.ReadKey();
+  io.keys.DropStaleKey(kStaleKeySeconds);
   for (;;) {
     std::string k = io.keys.ReadKey();
     if (!k.empty()) return k;
@@ -17,6 +17,7 @@ std::string WaitKey(Io& io) {
 void WaitKeyPressed(Io& io) {
   while (!io.keys.WaitForInput(-1)) {
   }
+  (void)io.keys.ReadKey();
 }
 
 double NextSecondChange(double s) { return std::floor(s + 0.5) + 0.5; }

@@ -7,9 +7,12 @@
 
 namespace tavrix {
 
-// Drops a key that is already waiting, then waits for the next one and returns it.
+// A key waiting this long when a screen starts to wait is left over from before.
+inline constexpr double kStaleKeySeconds = 0.1;
+
+// Drops a key left waiting from before, then waits for the next one and returns it.
 std::string WaitKey(Io& io);
-// Waits until a key is pressed without taking it from the keyboard.
+// Waits until a key is pressed; that key only ends the wait and is not read as input.
 void WaitKeyPressed(Io& io);
 // One pass of a polling loop: the key waiting now, else waits (without spinning)
 // until a key arrives or the clock reaches wake_seconds_of_day, then returns the

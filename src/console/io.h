@@ -21,6 +21,8 @@ class Display {
   virtual ~Display() = default;
   // The size of the real terminal (columns and rows), as found at start-up.
   virtual TerminalSize Size() = 0;
+  // Shows the screen now (waiting for a key does this by itself).
+  virtual void Show() {}
 };
 
 class Keyboard {
@@ -32,6 +34,10 @@ class Keyboard {
   // timeout_seconds have passed (false). A negative timeout waits for ever.
   // Returns true at once when a key is already waiting; never consumes a key.
   virtual bool WaitForInput(double timeout_seconds) = 0;
+  // Drops the waiting key if it has waited at least min_age_seconds: a key left
+  // over from before the screen asked, not one of several that arrived together
+  // (a fast typist, a paste, a slow remote link). True when a key was dropped.
+  virtual bool DropStaleKey(double min_age_seconds) = 0;
 };
 
 // Calendar date and time of day of the system clock.
@@ -61,6 +67,13 @@ class Sound {
   virtual ~Sound() = default;
   // Starts a music string in the background and returns at once.
   virtual void Play(std::string_view music) = 0;
+};
+
+// Thrown to leave the program: caught in main(), which gives the terminal back
+// first and then prints the message (so it stays readable in the terminal).
+struct ProgramExit {
+  std::string message;
+  int status = 0;
 };
 
 // Everything a screen may touch besides the program's own state.

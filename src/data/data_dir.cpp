@@ -21,8 +21,7 @@ std::filesystem::path DataDir::Find(std::string_view name) const {
   const std::string wanted = Upper(name);
   std::error_code ec;
   if (std::filesystem::exists(root_ / wanted, ec)) return root_ / wanted;
-  for (std::filesystem::directory_iterator it(root_, ec), end; !ec && it != end;
-       it.increment(ec)) {
+  for (std::filesystem::directory_iterator it(root_, ec), end; !ec && it != end; it.increment(ec)) {
     if (Upper(it->path().filename().string()) == wanted) return it->path();
   }
   return root_ / wanted;

@@ -1,0 +1,3 @@
+# Every C++ file follows .clang-format.
+set -euo pipefail
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror

@@ -1,0 +1,61 @@
+// tavrix: the game. Sets up the real terminal, clock and sound, runs the game in
+// the current folder, and prints the closing message once the terminal is restored.
+#include <clocale>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+
+#include "app/program.h"
+#include "console/console.h"
+#include "term/system.h"
+#include "term/terminal.h"
+
+namespace {
+
+class SilentSound : public tavrix::Sound {
+ public:
+  void Play(std::string_view) override {}
+};
+
+void PrintUsage() {
+  std::cout << "Usage: tavrix\n"
+               "Plays Tavrix Text-Mode Edition in this terminal, with the data files\n"
+               "(TXPUZ.DAT, GRAPHICS.DAT, PLAYER.DAT, ...) of the current folder.\n";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
+      PrintUsage();
+      return 0;
+    }
+    std::cerr << "tavrix: unknown option " << argv[i] << " (try --help)\n";
+    return 2;
+  }
+  std::setlocale(LC_ALL, "");
+  tavrix::ProgramExit end;
+  try {
+    tavrix::Console console;
+    tavrix::Terminal terminal(console);
+    tavrix::SystemClock clock;
+    tavrix::SystemRandom random;
+    SilentSound sound;
+    tavrix::Io io{console, terminal, clock, random, sound, terminal};
+    tavrix::ProgramState state;
+    tavrix::DataDir dir(std::filesystem::current_path());
+    tavrix::PosixFileOps files;
+    end = tavrix::RunGame(io, state, dir, files);
+    terminal.Close();
+  } catch (const tavrix::NoTerminal& e) {
+    std::cerr << "tavrix: " << e.what() << "\n";
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "tavrix: internal error: " << e.what() << "\n";
+    return 3;
+  }
+  if (!end.message.empty()) std::cout << end.message << std::endl;
+  return end.status;
+}

@@ -1,0 +1,37 @@
+// The program's state objects and the start-up and main cycle that run on them.
+#pragma once
+
+#include "console/io.h"
+#include "data/catalogue.h"
+#include "data/data_dir.h"
+#include "data/player_db.h"
+#include "data/safe_file.h"
+
+namespace tavrix {
+
+// What the whole program keeps between screens. Each subsystem's tables are a
+// member object here, owned by main() and passed by reference.
+struct ProgramState {
+  // 1 = the title screen is already shown, 2 = there is no player database yet,
+  // 0 = any later visit of the player select menu.
+  int player_menu_mode = 0;
+  // Column of the play screen's status panel.
+  int status_column = 0;
+  Catalogue catalogue;
+  PlayerDb players;
+};
+
+// Runs start-up and the main cycle until the program ends; returns how it ends
+// (the message to print once the terminal is given back, and the exit status).
+ProgramExit RunGame(Io& io, ProgramState& state, const DataDir& dir, FileOps& files);
+
+// Start-up: display check, title screen, the catalogue (the program ends when it
+// cannot be opened), and the player database, created through the first-player
+// form when there is none. Throws ProgramExit to end the program.
+void StartUp(Io& io, ProgramState& state, const DataDir& dir, FileOps& files);
+
+// The cycle of player select, game select and play; never returns (the program
+// ends by ProgramExit from the menus).
+[[noreturn]] void MainCycle(Io& io, ProgramState& state, const DataDir& dir, FileOps& files);
+
+}  // namespace tavrix

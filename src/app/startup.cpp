@@ -1,0 +1,99 @@
+// Start-up: the display check, the title screen and opening the catalogue.
+#include <system_error>
+
+#include "app/program.h"
+#include "console/console.h"
+#include "console/draw.h"
+#include "console/input.h"
+#include "data/line_reader.h"
+#include "menus/player_menu.h"
+
+namespace tavrix {
+
+namespace {
+
+// A terminal smaller than the 80x25 grid gets the question; only a capital Y goes on.
+void CheckDisplay(Io& io) {
+  const TerminalSize size = io.display.Size();
+  if (size.cols >= kCols && size.rows >= kRows) return;
+  Console& con = io.screen;
+  con.WriteNumber(size.cols);
+  con.WriteLine("Tavrix requires 80 column text mode");
+  con.WriteLine("Y to Continue, other key to exit");
+  if (WaitKey(io) != "Y") throw ProgramExit{};
+  con.ClearScreen();
+}
+
+[[noreturn]] void ClearAndEnd(Console& con) {
+  con.ClearScreen();
+  con.WriteLine("FATAL ERROR: Cannot load TXPUZ.DAT");
+  throw ProgramExit{"FATAL ERROR: Cannot load TXPUZ.DAT", 1};
+}
+
+void DrawTitleScreen(Console& con) {
+  con.SetColour(7, 0);
+  DrawBox(con, 1, 1, 80, 25, 2);
+  DrawLogo(con, 2, 19);
+  con.MoveTo(12, 18);
+  con.WriteLine("cross-word anagrams puzzle for DOS compatibles");
+  con.MoveTo(13, 18);
+  con.WriteLine("   with MDA or Text-Only display adapters");
+  DrawBox(con, 26, 16, 54, 18, 1);
+  con.MoveTo(17, 1);  // the row the catalogue loader writes its progress on
+}
+
+}  // namespace
+
+void StartUp(Io& io, ProgramState& state, const DataDir& dir, FileOps& files) {
+  Console& con = io.screen;
+  con.SetColour(7, 0);
+  con.ClearScreen();
+  CheckDisplay(io);
+  state.player_menu_mode = 1;
+  state.status_column = 48;
+  DrawTitleScreen(con);
+
+  const auto path = dir.Find("txpuz.dat");
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) ClearAndEnd(con);
+  LineReader catalogue(path);
+  if (!catalogue.IsOpen()) ClearAndEnd(con);
+  LoadCatalogue(state.catalogue, catalogue, con, true);
+
+  PlayerMenuContext menu{io, dir, files, state.players, state.player_menu_mode};
+  for (;;) {
+    con.MoveTo(17, 31);
+    con.Write("Player Database   ");
+    LineReader players(dir.Find("player.dat"));
+    if (players.IsOpen()) {
+      LoadPlayerIndex(state.players, players);
+      break;
+    }
+    state.player_menu_mode = 2;
+    PlayerSelectMenu(menu);
+  }
+}
+
+void MainCycle(Io& io, ProgramState& state, const DataDir& dir, FileOps& files) {
+  PlayerMenuContext menu{io, dir, files, state.players, state.player_menu_mode};
+  for (;;) {
+    int chosen = 0;
+    while (chosen == 0) chosen = PlayerSelectMenu(menu);
+    state.players.current_player = chosen;
+    DrawBackdrop(io.screen);
+    LoadPlayer(state.players, dir, chosen);
+    // Game select and play follow here; until they exist the way leads back to
+    // the player select menu, as "Back to Player Select" does.
+  }
+}
+
+ProgramExit RunGame(Io& io, ProgramState& state, const DataDir& dir, FileOps& files) {
+  try {
+    StartUp(io, state, dir, files);
+    MainCycle(io, state, dir, files);
+  } catch (const ProgramExit& end) {
+    return end;
+  }
+}
+
+}  // namespace tavrix

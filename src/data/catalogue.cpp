@@ -1,0 +1,202 @@
+// Reading the puzzle catalogue, a collection's puzzle list and a puzzle's block.
+#include "data/catalogue.h"
+
+#include <string>
+
+#include "console/text_number.h"
+#include "data/fields.h"
+
+namespace tavrix {
+
+namespace {
+
+enum class Section { kOutside, kFreePlay, kCollections, kPuzzles };
+
+// Field 1 of a header line without its opening brace: the collection's or puzzle's name.
+std::string HeaderName(std::string_view header) {
+  const std::string field = SplitField(1, '|', header);
+  return field.empty() ? field : field.substr(1);
+}
+
+// What LoadCatalogue keeps between lines.
+struct CatalogueReader {
+  Catalogue& cat;
+  Console& con;
+  bool show;
+  Section section = Section::kOutside;
+  int collection_lines = 0;  // puzzle lines of the current collection so far
+  long long shown_total = 0;
+
+  void Mark(std::string_view text, int col) {
+    if (!show) return;
+    con.MoveTo(con.CursorRow(), col);
+    con.Write(text);
+  }
+
+  void Outside(const std::string& line) {
+    if (line == "[FREEPLAY]") {
+      section = Section::kFreePlay;
+      Mark("DAT", 41);
+    } else if (line == "[COLLECTIONS]") {
+      section = Section::kCollections;
+      Mark("COL", 41);
+    } else if (line == "[PUZZLES]") {
+      section = Section::kPuzzles;
+      Mark("PUZ", 41);
+    }
+  }
+
+  void FreePlay(std::string line) {
+    if (line == "[/FREEPLAY]") {
+      section = Section::kOutside;
+    } else {
+      cat.free_play_list.Append(std::move(line));
+    }
+  }
+
+  void Collections(std::string line) {
+    if (line == "[/COLLECTIONS]") {
+      section = Section::kOutside;
+    } else if (line.size() <= 2) {
+      return;
+    } else if (line.starts_with("{/")) {
+      // A closer before any header belongs to no collection and is dropped.
+      cat.collection_sizes.Set(cat.collection_sizes.Count(), std::to_string(collection_lines));
+    } else if (line.starts_with("{")) {
+      cat.collection_list.Append(std::move(line));
+      cat.collection_sizes.Append("");
+      collection_lines = 0;
+    } else {
+      ++collection_lines;
+    }
+  }
+
+  void Puzzles(const std::string& line) {
+    if (line == "[/PUZZLES]") {
+      section = Section::kOutside;
+    } else if (line.size() <= 1 || line.starts_with("{/")) {
+      return;
+    } else if (line.starts_with("#")) {
+      shown_total = ReadInt(std::string_view(line).substr(1));
+    } else if (line.starts_with("{")) {
+      AddPuzzleHeader(line);
+    }
+  }
+
+  // A header with fewer than six bars is kept whole (with "}") and has no counts.
+  void AddPuzzleHeader(const std::string& line) {
+    std::size_t bar = std::string::npos;
+    std::size_t from = 0;
+    for (int k = 0; k < 6; ++k) {
+      bar = line.find('|', from);
+      if (bar == std::string::npos) break;
+      from = bar + 1;
+    }
+    cat.puzzle_headers.Append(line.substr(0, bar) + "}");
+    cat.puzzle_counts.Append(bar == std::string::npos ? std::string() : line.substr(bar + 1));
+    if (!show) return;
+    con.MoveTo(con.CursorRow(), 31);
+    con.Write("Load puzzles:" + std::to_string(cat.puzzle_headers.Count()) + "/" +
+              std::to_string(shown_total));
+  }
+
+  void Take(std::string line) {
+    switch (section) {
+      case Section::kOutside:
+        Outside(line);
+        break;
+      case Section::kFreePlay:
+        FreePlay(std::move(line));
+        break;
+      case Section::kCollections:
+        Collections(std::move(line));
+        break;
+      case Section::kPuzzles:
+        Puzzles(line);
+        break;
+    }
+  }
+};
+
+}  // namespace
+
+void LoadCatalogue(Catalogue& cat, LineReader& file, Console& con, bool show) {
+  cat.free_play_list.Clear();
+  cat.collection_list.Clear();
+  cat.collection_sizes.Clear();
+  cat.puzzle_headers.Clear();
+  cat.puzzle_counts.Clear();
+  CatalogueReader reader{cat, con, show};
+  do {
+    reader.Take(file.ReadLine());
+  } while (!file.AtEnd());
+}
+
+void LoadCatalogue(Catalogue& cat, LineReader& file) {
+  Console unused;
+  LoadCatalogue(cat, file, unused, false);
+}
+
+void ReadCollectionPuzzles(LineReader& file, std::string_view header, TextList& out) {
+  out.Clear();
+  const std::string closer = "{/" + HeaderName(header) + "}";
+  bool found = false;
+  do {
+    std::string line = file.ReadLine();
+    if (!found) {
+      found = line == header;
+    } else if (line == closer) {
+      return;
+    } else if (line.find('|') != std::string::npos) {
+      out.Append(std::move(line));
+    }
+  } while (!file.AtEnd());
+}
+
+void LoadCollection(Catalogue& cat, const DataDir& dir, int c) {
+  cat.collection_puzzles.Clear();
+  if (c < 1 || c > cat.collection_list.Count()) return;
+  LineReader file(dir.Find(kCatalogueFile));
+  ReadCollectionPuzzles(file, cat.collection_list[c], cat.collection_puzzles);
+}
+
+std::string SelectedPuzzleName(const Catalogue& cat, int selected_collection, int selected_puzzle) {
+  if (selected_collection == 0) return cat.free_play_list[selected_puzzle];
+  return HeaderName(cat.puzzle_headers[selected_puzzle]);
+}
+
+bool ReadPuzzleBlock(LineReader& file, std::string_view name, TextList& lines, std::string& theme) {
+  lines.Clear();
+  // An empty name would match the first header of all and read to the end of the
+  // file (its closer "{/}" never comes): it finds no puzzle instead.
+  if (name.empty()) return false;
+  const std::string opener = "{" + std::string(name);
+  const std::string closer = "{/" + std::string(name) + "}";
+  enum { kBeforeSection, kSearching, kInBlock } state = kBeforeSection;
+  int index = 0;  // lines after the header, counted from 0
+  do {
+    std::string line = file.ReadLine();
+    if (state == kBeforeSection) {
+      if (line == "[PUZZLES]") state = kSearching;
+    } else if (state == kSearching) {
+      if (line.size() > opener.size() && line.starts_with(opener)) state = kInBlock;
+    } else if (line == closer) {
+      return true;
+    } else {
+      if (index == 2) theme = std::move(line);
+      if (index >= 3) lines.Append(std::move(line));
+      ++index;
+    }
+  } while (!file.AtEnd());
+  return state == kInBlock;
+}
+
+bool LoadPuzzle(Catalogue& cat, const DataDir& dir, int selected_collection, int selected_puzzle) {
+  cat.puzzle_lines.Clear();
+  if (selected_collection != 0) LoadCollection(cat, dir, selected_collection);
+  const std::string name = SelectedPuzzleName(cat, selected_collection, selected_puzzle);
+  LineReader file(dir.Find(kCatalogueFile));
+  return ReadPuzzleBlock(file, name, cat.puzzle_lines, cat.puzzle_theme);
+}
+
+}  // namespace tavrix

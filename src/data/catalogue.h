@@ -1,0 +1,69 @@
+// The puzzle catalogue TXPUZ.DAT: the free-play list, the collections and one
+// header per puzzle, read once at start-up; a collection's puzzle list and a
+// puzzle's block are read again from the file whenever they are needed.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "console/console.h"
+#include "data/data_dir.h"
+#include "data/line_reader.h"
+#include "data/text_table.h"
+
+namespace tavrix {
+
+inline constexpr std::string_view kCatalogueFile = "txpuz.dat";
+
+// The catalogue tables. Every list is 1-based and its count is its length (the
+// free-play, collection, puzzle and collection-puzzle counts). Tables grow instead
+// of overflowing, so a file with more entries than the game was made for still
+// loads whole; the menus decide how many they show.
+struct Catalogue {
+  TextList free_play_list;   // FreePlayList: the lines of [FREEPLAY], blank ones included
+  TextList collection_list;  // CollectionList: each collection's header line, unchanged
+  // CollectionSizes: puzzle lines of each collection as decimal text; "" when the
+  // collection's closer is missing (reads as 0).
+  TextList collection_sizes;
+  TextList puzzle_headers;  // PuzzleHeaders: header up to the sixth bar, with "}" appended
+  TextList puzzle_counts;   // PuzzleCounts: the rest of the header after the sixth bar
+
+  TextList collection_puzzles;  // CollectionPuzzles: the collection loaded last
+  TextList puzzle_lines;        // PuzzleLines: word entries of the puzzle loaded last
+  std::string puzzle_theme;     // PuzzleTheme: block line 3 of the puzzle loaded last
+  int PuzzleLineCount() const { return puzzle_lines.Count(); }
+};
+
+// Reads the whole catalogue from file (at its start) into the catalogue tables,
+// which are emptied first. With show, writes "DAT", "COL" or "PUZ" at column 41
+// and "Load puzzles:" n "/" total at column 31 of the console's cursor row. An
+// empty file gives an empty catalogue. The caller closes the file (the reader).
+void LoadCatalogue(Catalogue& cat, LineReader& file, Console& con, bool show);
+void LoadCatalogue(Catalogue& cat, LineReader& file);
+
+// Fills collection_puzzles with the puzzle lines of collection c (1-based index
+// into collection_list). A c out of range, a missing header or a missing file
+// leaves it empty.
+void LoadCollection(Catalogue& cat, const DataDir& dir, int c);
+// The same, reading from file: the lines with a "|" between the first line equal
+// to header and the collection's closer (or the end of the file).
+void ReadCollectionPuzzles(LineReader& file, std::string_view header, TextList& out);
+
+// The name of the puzzle a selection stands for: free play (collection 0) names it
+// by its free-play entry; otherwise by its header in puzzle_headers.
+std::string SelectedPuzzleName(const Catalogue& cat, int selected_collection, int selected_puzzle);
+
+// Loads the selected puzzle's block: puzzle_lines anew and, when the block has a
+// third line, puzzle_theme (otherwise the theme stays as it was). A collection
+// selection first loads that collection (LoadCollection). Returns whether the block
+// was found. The play counters (keyword, typed entry, elapsed seconds, invalid
+// attempts, bag and board words found, keyword time) belong to the play screen,
+// which sets them to 0 itself whenever it calls this.
+bool LoadPuzzle(Catalogue& cat, const DataDir& dir, int selected_collection, int selected_puzzle);
+// The same, reading from file: after the line "[PUZZLES]", the first line longer
+// than "{" name that begins with "{" name opens the block (so a name that is the
+// beginning of an earlier puzzle's name finds that earlier puzzle's block);
+// it ends at "{/" name "}" or the end of the file. An empty name finds nothing.
+bool ReadPuzzleBlock(LineReader& file, std::string_view name, TextList& lines, std::string& theme);
+
+}  // namespace tavrix

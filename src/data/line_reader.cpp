@@ -1,0 +1,108 @@
+// The line reader over a file descriptor or over bytes in memory.
+#include "data/line_reader.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+
+namespace tavrix {
+
+namespace {
+constexpr std::size_t kBufferSize = 1 << 16;
+}
+
+LineReader::LineReader(const std::filesystem::path& path) {
+  do {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  } while (fd_ < 0 && errno == EINTR);
+  if (fd_ < 0) error_ = errno;
+  if (fd_ >= 0) buffer_.resize(kBufferSize);
+}
+
+LineReader LineReader::FromText(std::string_view bytes) {
+  LineReader r;
+  r.memory_ = bytes.data() != nullptr ? bytes.data() : "";
+  r.memory_size_ = bytes.size();
+  r.end_ = bytes.size();
+  return r;
+}
+
+LineReader::~LineReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+LineReader::LineReader(LineReader&& o) noexcept
+    : fd_(o.fd_),
+      memory_(o.memory_),
+      memory_size_(o.memory_size_),
+      buffer_(std::move(o.buffer_)),
+      begin_(o.begin_),
+      end_(o.end_),
+      position_(o.position_),
+      error_(o.error_) {
+  o.fd_ = -1;
+  o.memory_ = nullptr;
+}
+
+bool LineReader::Fill() {
+  if (memory_ != nullptr || fd_ < 0) return false;
+  ssize_t got;
+  do {
+    got = ::read(fd_, buffer_.data(), buffer_.size());
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) error_ = errno;
+  if (got <= 0) return false;
+  begin_ = 0;
+  end_ = static_cast<std::size_t>(got);
+  return true;
+}
+
+int LineReader::Peek() {
+  if (begin_ == end_ && !Fill()) return -1;
+  const char* bytes = memory_ != nullptr ? memory_ : buffer_.data();
+  return static_cast<unsigned char>(bytes[begin_]);
+}
+
+int LineReader::Next() {
+  const int c = Peek();
+  if (c >= 0) {
+    ++begin_;
+    ++position_;
+  }
+  return c;
+}
+
+std::string LineReader::ReadLine() {
+  std::string line;
+  for (int c = Next(); c >= 0; c = Next()) {
+    if (c == '\n') break;
+    if (c == '\r') {
+      if (Peek() == '\n') Next();
+      break;
+    }
+    if (line.size() < kMaxLineLength) line += static_cast<char>(c);
+  }
+  return line;
+}
+
+bool LineReader::AtEnd() { return Peek() < 0; }
+
+void LineReader::Seek(std::uint64_t offset) {
+  if (memory_ != nullptr) {
+    begin_ = static_cast<std::size_t>(std::min<std::uint64_t>(offset, memory_size_));
+    position_ = begin_;
+    return;
+  }
+  if (fd_ < 0) return;
+  const off_t at = ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET);
+  if (at < 0) {
+    error_ = errno;
+    return;
+  }
+  begin_ = end_ = 0;
+  position_ = static_cast<std::uint64_t>(at);
+}
+
+}  // namespace tavrix

@@ -1,0 +1,57 @@
+// Reading a data file one line at a time, never holding the whole file.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrix {
+
+// Longer lines are cut to this many bytes when read; the rest up to the line end is skipped.
+inline constexpr std::size_t kMaxLineLength = 1 << 16;
+
+// A line ends at a carriage return, and a line feed right after it is skipped; a
+// lone line feed also ends a line, so files saved by Linux editors read the same.
+// The last line needs no line end. Readers read a line first and then test AtEnd,
+// so an empty file reads as one empty line and a final line end adds no line.
+class LineReader {
+ public:
+  // Opens a file; a file that cannot be opened reads as at its end (IsOpen false).
+  explicit LineReader(const std::filesystem::path& path);
+  // Reads from bytes in memory (not copied: they must outlive the reader).
+  static LineReader FromText(std::string_view bytes);
+  ~LineReader();
+  LineReader(LineReader&& other) noexcept;
+  LineReader& operator=(LineReader&&) = delete;
+  LineReader(const LineReader&) = delete;
+
+  bool IsOpen() const { return fd_ >= 0 || memory_ != nullptr; }
+  // The errno of a failed open or read (0 when none); a read error ends the file.
+  int Error() const { return error_; }
+  // The next line without its line end ("" at the end of the file).
+  std::string ReadLine();
+  // True when no byte is left to read.
+  bool AtEnd();
+  // Byte offset of the next line, and a jump back to such an offset.
+  std::uint64_t Position() const { return position_; }
+  void Seek(std::uint64_t offset);
+
+ private:
+  LineReader() = default;
+  // The next byte, or -1 at the end; Peek leaves it in place.
+  int Next();
+  int Peek();
+  bool Fill();
+
+  int fd_ = -1;
+  const char* memory_ = nullptr;
+  std::size_t memory_size_ = 0;
+  std::vector<char> buffer_;
+  std::size_t begin_ = 0, end_ = 0;  // unread bytes of buffer_
+  std::uint64_t position_ = 0;
+  int error_ = 0;
+};
+
+}  // namespace tavrix

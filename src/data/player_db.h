@@ -1,0 +1,92 @@
+// The player database PLAYER.DAT: one block per player (a header line with name,
+// dates and four running totals, the collection progress lines and the puzzle
+// records). Every change is saved by writing a complete new copy safely.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "console/io.h"
+#include "data/data_dir.h"
+#include "data/line_reader.h"
+#include "data/safe_file.h"
+#include "data/text_table.h"
+
+namespace tavrix {
+
+inline constexpr std::string_view kPlayerFile = "PLAYER.DAT";
+// The new copy during a rewrite; never read as the database, even when a crash left it.
+inline constexpr std::string_view kPlayerTempFile = "PLAYER.TMP";
+// The menus list and create at most this many players.
+inline constexpr int kMaxPlayers = 9;
+
+// The player tables. Each CountedList keeps its count as text in entry 0. The tables
+// grow instead of overflowing, so a block with more than 32 collection lines or 64
+// puzzle records loads and saves whole.
+struct PlayerDb {
+  CountedList player_index;        // PlayerIndex: every header line, in file order
+  int current_player = 0;          // CurrentPlayer: index into player_index
+  CountedList player_collections;  // PlayerCollections: of the player loaded last
+  CountedList player_puzzles;      // PlayerPuzzles: of the player loaded last
+  // PlayerTotals: entries 1 to 4 are play seconds, words found, puzzles completed
+  // and errors of the current player; entry 0 is unused.
+  std::array<long long, 5> player_totals{};
+};
+
+// Fills player_index with the header lines of file (at its start): every line
+// longer than one character that begins with "[" but not with "[/".
+void LoadPlayerIndex(PlayerDb& db, LineReader& file);
+
+// Reads the block of player n (index into player_index) into player_collections and
+// player_puzzles; an unknown player or a missing file leaves both empty. The caller
+// draws the backdrop the design pairs with loading (clear screen, logo, frame): that
+// is a screen's business, not the data layer's.
+void LoadPlayer(PlayerDb& db, const DataDir& dir, int n);
+// The same, reading from file. Empty lines are skipped. The block ends at its
+// closer, at the next player's header (so a block never closed does not take in
+// the next player's lines) or at the end of the file; a list whose closer is
+// missing keeps the lines read into it.
+void ReadPlayerBlock(LineReader& file, std::string_view tag, CountedList& collections,
+                     CountedList& puzzles);
+
+// Rewrites PLAYER.DAT with the current player's block taken from memory (appended
+// at the end when the file has none yet); other lines are copied with blanks
+// trimmed at both ends, blank lines kept. On failure PLAYER.DAT stays as it was
+// and the error names the file and the reason; memory is unchanged either way.
+SaveResult SavePlayer(PlayerDb& db, const DataDir& dir, FileOps& ops);
+// Rewrites PLAYER.DAT without the current player's block and, once that is saved,
+// removes the player from player_index (later entries move up, tags stay). On
+// failure nothing changes, in memory or on disk.
+SaveResult DeletePlayer(PlayerDb& db, const DataDir& dir, FileOps& ops);
+
+// The current player's header gets today as last played and player_totals as the
+// four totals (memory only; the caller saves).
+void UpdatePlayerHeader(PlayerDb& db, const DateTime& now);
+void UpdatePlayerHeader(PlayerDb& db, Clock& clock);
+// Sets player_totals 1 to 4 from fields 5 to 8 of the current player's header.
+void ReadPlayerTotals(PlayerDb& db);
+
+// "[P" id "|" name "|" date "|" date "|0|0|0|0]": the header of a new player.
+std::string NewPlayerHeader(int id, std::string_view name, std::string_view date);
+// The smallest id from 1 up that no listed player has.
+int FreePlayerId(const PlayerDb& db);
+// header with field 2 replaced by name, fields 1 to 8 joined, ending with "]".
+std::string RenamedHeader(std::string_view header, std::string_view name);
+// Field 1 of a header ("[P" and the number) and the block closer "[/P" number "]".
+std::string PlayerTag(std::string_view header);
+std::string PlayerCloser(std::string_view tag);
+
+// Creates PLAYER.DAT (replacing any file of that name, safely) with the six lines
+// of a first player's block: header, "{COLLECTIONS}", "{/COLLECTIONS}",
+// "{PUZZLES}", "{/PUZZLES}", "[/P1]".
+SaveResult WriteFirstPlayerFile(const DataDir& dir, FileOps& ops, std::string_view header);
+
+// The two rewrites as line streams, for the savers above, tests and fuzzers. An
+// empty old copy gives no lines.
+using LineSink = std::function<void(std::string_view)>;
+void CopyWithPlayerBlock(LineReader& old, const PlayerDb& db, const LineSink& out);
+void CopyWithoutPlayer(LineReader& old, std::string_view tag, const LineSink& out);
+
+}  // namespace tavrix

@@ -1,0 +1,384 @@
+// The player select menu, and the create, edit and delete screens it opens.
+#include "menus/player_menu.h"
+
+#include <string_view>
+
+#include "console/console.h"
+#include "console/draw.h"
+#include "console/input.h"
+#include "console/keys.h"
+#include "console/text_number.h"
+#include "data/art.h"
+#include "data/date_text.h"
+#include "data/fields.h"
+
+namespace tavrix {
+
+namespace {
+
+constexpr std::size_t kMaxNameLength = 10;
+
+// Where a screen of the menu goes next.
+enum class Next { kFullRedraw, kMenuDrawing };
+
+// The characters a name may hold: digits, letters, "{", the blank, a few picture
+// characters (1-6, 14, 19; a typed heart arrives as Ctrl+C) and codes 168 to 254.
+bool AcceptedInName(std::string_view key) {
+  if (key.empty()) return false;
+  const int c = static_cast<unsigned char>(key[0]);
+  return (c >= 48 && c <= 57) || (c >= 65 && c <= 90) || (c >= 97 && c <= 123) || c == 32 ||
+         (c >= 1 && c <= 6) || c == 14 || c == 19 || (c >= 168 && c <= 254);
+}
+
+std::string Trim(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return std::string(s);
+}
+
+// The name being typed, in black on light grey, padded to ten cells.
+void DrawNameField(Console& con, int row, int col, const std::string& name) {
+  con.SetColour(0, 7);
+  con.MoveTo(row, col);
+  con.Write(name);
+  if (name.size() < kMaxNameLength) con.Write(std::string(kMaxNameLength - name.size(), ' '));
+  con.SetColour(7, 0);
+}
+
+// Applies Backspace or an accepted character to the name; true when it changed.
+bool EditName(std::string& name, const std::string& key) {
+  if (key == Key::kBackspace) {
+    if (name.empty()) return false;
+    name.pop_back();
+    return true;
+  }
+  if (!AcceptedInName(key) || name.size() >= kMaxNameLength) return false;
+  name += key[0];
+  return true;
+}
+
+// "[", the key name in black on light grey, then the rest in light grey.
+void WriteKeyLabel(Console& con, int row, int col, std::string_view key, std::string_view rest) {
+  con.SetColour(7, 0);
+  con.MoveTo(row, col);
+  con.Write("[");
+  con.SetColour(0, 7);
+  con.Write(key);
+  con.SetColour(7, 0);
+  con.Write(rest);
+}
+
+int PlayerCount(const PlayerDb& db) { return static_cast<int>(ReadInt(db.player_index[0])); }
+
+std::string Today(Io& io) { return MakeDateStamp(io.clock); }
+
+// Saves the current player's block, telling the player when it cannot be written.
+void SaveOrTell(PlayerMenuContext& ctx) {
+  if (auto error = SavePlayer(ctx.players, ctx.dir, ctx.files))
+    ShowSaveError(ctx.io, error->Message());
+}
+
+class PlayerScreens {
+ public:
+  explicit PlayerScreens(PlayerMenuContext& ctx) : ctx_(ctx), con_(ctx.io.screen) {}
+
+  int Run();
+
+ private:
+  // The create screen; returns true after a first player was written.
+  bool Create(bool first_run, bool quit_on_escape);
+  Next Edit(int s);
+  // Delete part of the edit screen; true when the player was deleted.
+  bool ConfirmDelete(int s);
+  void DrawMenu();
+  void DrawMenuPanel();
+
+  PlayerMenuContext& ctx_;
+  Console& con_;
+};
+
+void PlayerScreens::DrawMenuPanel() {
+  con_.SetColour(7, 0);
+  DrawBox(con_, 46, 11, 77, 23, 2);
+  WriteKeyLabel(con_, 13, 48, "\x18\x19", "] Select Player");
+  WriteKeyLabel(con_, 14, 48, "ENTER", "] Start Playing!");
+  WriteKeyLabel(con_, 16, 48, "F1", "] Create New Player");
+  WriteKeyLabel(con_, 17, 48, "F2", "] Edit Selected Player");
+  WriteKeyLabel(con_, 19, 48, "F5", "] View Stats & Records");
+  WriteKeyLabel(con_, 20, 48, "F10", "] View Help & Info");
+  WriteKeyLabel(con_, 21, 48, "ESC", "] Exit to DOS");
+}
+
+void PlayerScreens::DrawMenu() {
+  con_.SetColour(7, 0);
+  ClearRegion(con_, 2, 11, 79, 24);
+  DrawMenuPanel();
+  WriteAt(con_, 11, 10, "Player Select Menu", 9, 0);
+  con_.SetColour(7, 0);
+  const int n = std::min(PlayerCount(ctx_.players), kMaxPlayers);
+  for (int i = 1; i <= n; ++i) {
+    con_.MoveTo(12 + i, 10);
+    con_.Write("[ ] " + SplitField(2, '|', ctx_.players.player_index[i]));
+  }
+}
+
+int PlayerScreens::Run() {
+  Next next = Next::kMenuDrawing;
+  if (ctx_.player_menu_mode == 2) {
+    // The first-run form; start-up opens the new database (or, when it could not
+    // be written, shows the form again).
+    Create(true, true);
+    return 0;
+  }
+  if (ctx_.player_menu_mode != 1) {
+    next = Next::kFullRedraw;
+  }
+  for (;;) {
+    if (next == Next::kFullRedraw) DrawBackdrop(con_);
+    // Only the first nine players are listed, even when the file holds more.
+    const int n = std::min(PlayerCount(ctx_.players), kMaxPlayers);
+    if (n < 1) {
+      // A database without any player: a player must be created before anything else.
+      DrawMenu();
+      Create(false, true);
+      next = Next::kFullRedraw;
+      continue;
+    }
+    DrawMenu();
+    int s = 1, p = 1;
+    bool redraw = false;
+    while (!redraw) {
+      if (s != p) {
+        con_.MoveTo(12 + p, 11);
+        con_.Write(" ");
+      }
+      if (s < 1 || s > n) {
+        if (s > n) s = 1;
+        if (s < 1) s = n;
+        continue;
+      }
+      con_.SetColour(7, 0);
+      con_.MoveTo(12 + s, 11);
+      con_.WriteChar(16);
+      const std::string key = WaitKey(ctx_.io);
+      if (key == Key::kEscape) {
+        con_.ClearScreen();
+        con_.WriteLine("Thank you for playing Tavrix Text-Mode Edition");
+        throw ProgramExit{"Thank you for playing Tavrix Text-Mode Edition", 0};
+      } else if (key == Key::kUp || key == "W" || key == "w" || key == "8") {
+        p = s;
+        --s;
+      } else if (key == Key::kDown || key == "S" || key == "s" || key == "2") {
+        p = s;
+        ++s;
+      } else if (key == Key::kEnter) {
+        ClearRegion(con_, 2, 11, 79, 24);
+        WriteAt(con_, 11, 2, "Please Wait..", 0, 7);
+        con_.SetColour(7, 0);
+        return s;
+      } else if (key == Key::kF1) {
+        Create(false, false);
+        next = Next::kFullRedraw;
+        redraw = true;
+      } else if (key == Key::kF2) {
+        LoadPlayer(ctx_.players, ctx_.dir, s);
+        DrawBackdrop(con_);
+        next = Edit(s);
+        redraw = true;
+      }
+      // F5 and F10 open the statistics and help screens once the game has them.
+    }
+  }
+}
+
+bool PlayerScreens::Create(bool first_run, bool quit_on_escape) {
+  Io& io = ctx_.io;
+  con_.SetColour(7, 0);
+  ClearRegion(con_, 2, 11, 79, 24);
+  WriteAt(con_, 11, 5, "Create Player!", 9, 0);
+  const int c = first_run ? 0 : PlayerCount(ctx_.players);
+  if (c >= kMaxPlayers) {
+    WriteAt(con_, 17, 5, "ERROR: You cannot create more than 9 players!", 10, 0);
+    WriteAt(con_, 18, 5, "Press any key to exit", 10, 0);
+    con_.SetColour(7, 0);
+    WaitKey(io);
+    return false;
+  }
+  con_.MoveTo(13, 5);
+  con_.Write("Enter a Name");
+  con_.SetColour(7, 0);
+  con_.Write(":");
+  con_.SetColour(0, 7);
+  con_.Write(" ");
+  con_.SetColour(7, 0);
+  WriteAt(con_, 16, 5, "Use the keyboard to enter a name", 7, 0);
+  WriteAt(con_, 18, 5, "A-Z, 0-9 and Space is allowed", 7, 0);
+  con_.MoveTo(19, 5);
+  con_.WriteLine("Some KeyCodes are supported too \x03");
+  WriteAt(con_, 21, 5, "[ENTER] Save Player", 7, 0);
+  WriteAt(con_, 22, 5, quit_on_escape ? "[ESC] Quit" : "[ESC] Quit without Save", 7, 0);
+  DrawBox(con_, 3, 15, 40, 24, 1);
+  ArtLines art = LoadArtSection(ctx_.dir, "[TAVRIX=NEWPLAYER]");
+  con_.SetColour(10, 0);
+  DrawArt(con_, art, 62, 9, 1);
+  con_.SetColour(7, 0);
+
+  std::string name;
+  DrawNameField(con_, 13, 19, name);
+  for (;;) {
+    const std::string key = WaitKey(io);
+    if (key == Key::kEscape) {
+      if (quit_on_escape) {
+        con_.ClearScreen();
+        con_.WriteLine("Quitting - you need to create a player to use Tavrix");
+        throw ProgramExit{"Quitting - you need to create a player to use Tavrix", 0};
+      }
+      con_.SetColour(7, 0);
+      return false;
+    }
+    if (key == Key::kEnter) {
+      const std::string trimmed = Trim(name);
+      if (trimmed.empty()) continue;
+      const std::string today = Today(io);
+      if (first_run) {
+        const std::string header = NewPlayerHeader(1, trimmed, today);
+        if (auto error = WriteFirstPlayerFile(ctx_.dir, ctx_.files, header)) {
+          ShowSaveError(io, error->Message());
+          return false;
+        }
+        ctx_.players.player_index.Clear();
+        ctx_.players.player_index.Append(header);
+        ctx_.players.current_player = 1;
+        SaveOrTell(ctx_);
+        ctx_.player_menu_mode = 0;
+        return true;
+      }
+      const std::string header = NewPlayerHeader(FreePlayerId(ctx_.players), trimmed, today);
+      ctx_.players.player_index.Set(c + 1, header);
+      ctx_.players.player_index.SetCount(c + 1);
+      ctx_.players.current_player = c + 1;
+      ctx_.players.player_collections.Clear();
+      ctx_.players.player_puzzles.Clear();
+      SaveOrTell(ctx_);
+      return false;
+    }
+    if (EditName(name, key)) DrawNameField(con_, 13, 19, name);
+  }
+}
+
+Next PlayerScreens::Edit(int s) {
+  Io& io = ctx_.io;
+  con_.SetColour(7, 0);
+  ClearRegion(con_, 2, 11, 79, 24);
+  WriteAt(con_, 11, 9, "Edit Player", 9, 0);
+  con_.SetColour(7, 0);
+  FieldList fields;
+  SplitField(1, '|', ctx_.players.player_index[s], fields);
+  WriteAt(con_, 15, 50, "Enter up to 10 characters", 7, 0);
+  WriteKeyLabel(con_, 17, 50, "<\xd9", "] Save");
+  WriteKeyLabel(con_, 18, 50, "F3", "] Delete Player");
+  WriteKeyLabel(con_, 19, 50, "ESC", "] Quit back to Select");
+  const long long play_seconds = ReadInt(fields[5]);
+  con_.SetColour(0, 7);
+  DrawBox(con_, 7, 13, 35, 20, 1);
+  con_.SetColour(7, 0);
+  WriteAt(con_, 15, 9, "Player name: " + fields[2], 7, 0);
+  WriteAt(con_, 16, 9, "Created on: " + DateText(fields[3], 2), 7, 0);
+  WriteAt(con_, 17, 9, "Last played: " + DateText(fields[4], 2), 7, 0);
+  WriteAt(con_, 18, 9, "Play time: " + DurationText(play_seconds), 7, 0);
+  con_.SetColour(7, 0);
+
+  const std::string current = fields[2];
+  std::string name = current;
+  DrawNameField(con_, 15, 22, name);
+  for (;;) {
+    const std::string key = WaitKey(io);
+    if (key == Key::kEscape) return Next::kMenuDrawing;
+    if (key == Key::kF3) {
+      if (ConfirmDelete(s)) return Next::kFullRedraw;
+      continue;
+    }
+    if (key == Key::kEnter) {
+      const std::string trimmed = Trim(name);
+      if (trimmed.empty() || trimmed == current) return Next::kMenuDrawing;
+      bool taken = false;
+      const int count = PlayerCount(ctx_.players);
+      for (int i = 1; i <= count && !taken; ++i) {
+        taken = SplitField(2, '|', ctx_.players.player_index[i]) == trimmed;
+      }
+      if (taken) {
+        WriteAt(con_, 23, 10, trimmed, 0, 7);
+        con_.WriteLine(" Name already exists! (key..)");
+        con_.SetColour(7, 0);
+        WaitKeyPressed(io);  // the key stays waiting; the next WaitKey drops it
+        con_.MoveTo(23, 10);
+        con_.Write(std::string(50, ' '));
+        name = current;
+        DrawNameField(con_, 15, 22, name);
+        continue;
+      }
+      ctx_.players.player_index.Set(s, RenamedHeader(ctx_.players.player_index[s], trimmed));
+      ctx_.players.current_player = s;
+      SaveOrTell(ctx_);
+      return Next::kMenuDrawing;
+    }
+    if (EditName(name, key)) DrawNameField(con_, 15, 22, name);
+  }
+}
+
+bool PlayerScreens::ConfirmDelete(int s) {
+  Io& io = ctx_.io;
+  if (PlayerCount(ctx_.players) == 1) {
+    WriteAt(con_, 22, 5, "Cannot delete the only player!", 10, 0);
+    WriteAt(con_, 23, 5, "Any key to continue", 10, 0);
+    con_.SetColour(7, 0);
+    WaitKey(io);
+    for (int row : {22, 23}) {
+      con_.MoveTo(row, 5);
+      con_.Write(std::string(50, ' '));
+    }
+    return false;
+  }
+  WriteAt(con_, 22, 5, "Are you sure you want to DELETE this player?", 10, 0);
+  WriteAt(con_, 23, 5, "!ALL STATS AND RECORDS FOR THIS PLAYER WILL BE LOST!", 10, 0);
+  WriteAt(con_, 24, 5, "Press 'K' to DELETE - any other key cancels", 10, 0);
+  const std::string key = WaitKey(io);
+  if (key == "K" || key == "k") {
+    ctx_.players.current_player = s;
+    if (auto error = DeletePlayer(ctx_.players, ctx_.dir, ctx_.files)) {
+      ShowSaveError(io, error->Message());
+    }
+    return true;
+  }
+  con_.SetColour(7, 0);
+  for (int row : {22, 23, 24}) {
+    con_.MoveTo(row, 5);
+    con_.Write(std::string(70, ' '));
+  }
+  return false;
+}
+
+}  // namespace
+
+void DrawBackdrop(Console& con) {
+  con.SetColour(7, 0);
+  con.ClearScreen();
+  DrawLogo(con, 2, 19);
+  DrawBox(con, 1, 1, 80, 25, 2);
+}
+
+void ShowSaveError(Io& io, const std::string& message) {
+  Console& con = io.screen;
+  const int fg = con.Foreground(), bg = con.Background();
+  std::string text = " " + message + " - press a key ";
+  if (text.size() > 78) text.resize(78);
+  WriteAt(con, 24, 2, text, 15, 4);
+  WaitKey(io);
+  con.SetColour(7, 0);
+  ClearRegion(con, 2, 24, 79, 24);
+  con.SetColour(fg, bg);
+}
+
+int PlayerSelectMenu(PlayerMenuContext& ctx) { return PlayerScreens(ctx).Run(); }
+
+}  // namespace tavrix

@@ -1,0 +1,272 @@
+// Escape sequences of xterm-like terminals, tmux/screen and the Linux console,
+// UTF-8 typed characters and control keys, all mapped to key texts.
+#include "term/key_parser.h"
+
+#include "console/keys.h"
+#include "term/cp437.h"
+
+namespace tavrix {
+
+namespace {
+constexpr char kEsc = 0x1b;
+
+// The key for a CSI sequence "ESC [ params final", or "" for one the game does not use.
+std::string CsiKey(std::string_view params, char final_byte) {
+  // A modifier parameter "1;5" (Ctrl) turns Left and Right into their Ctrl forms.
+  const bool ctrl = params.size() >= 2 && params.substr(params.size() - 2) == ";5";
+  switch (final_byte) {
+    case 'A':
+      return Key::kUp;
+    case 'B':
+      return Key::kDown;
+    case 'C':
+      return ctrl ? Key::kCtrlRight : Key::kRight;
+    case 'D':
+      return ctrl ? Key::kCtrlLeft : Key::kLeft;
+    case 'H':
+      return Key::kHome;
+    case 'F':
+      return Key::kEnd;
+    case 'P':
+      return Key::kF1;
+    case 'Q':
+      return Key::kF2;
+    case 'R':
+      return Key::kF3;
+    case 'S':
+      return Key::kF4;
+    case 'a':
+      return Key::kUp;  // rxvt shifted arrows
+    case 'b':
+      return Key::kDown;
+    case 'c':
+      return Key::kRight;
+    case 'd':
+      return Key::kLeft;
+    case '~':
+    case '^':
+    case '$':
+    case '@':
+      break;
+    default:
+      return "";
+  }
+  // "ESC [ n ~" forms; the number is the first parameter.
+  int n = 0;
+  for (char c : params) {
+    if (c < '0' || c > '9') break;
+    n = n * 10 + (c - '0');
+  }
+  switch (n) {
+    case 1:
+    case 7:
+      return Key::kHome;
+    case 4:
+    case 8:
+      return Key::kEnd;
+    case 3:
+      return Key::kDelete;
+    case 5:
+      return Key::kPageUp;
+    case 6:
+      return Key::kPageDown;
+    case 11:
+      return Key::kF1;
+    case 12:
+      return Key::kF2;
+    case 13:
+      return Key::kF3;
+    case 14:
+      return Key::kF4;
+    case 15:
+      return Key::kF5;
+    case 21:
+      return Key::kF10;
+    default:
+      return "";
+  }
+}
+
+// The key for "ESC O x" (application cursor and function keys).
+std::string Ss3Key(char c) {
+  switch (c) {
+    case 'A':
+      return Key::kUp;
+    case 'B':
+      return Key::kDown;
+    case 'C':
+      return Key::kRight;
+    case 'D':
+      return Key::kLeft;
+    case 'H':
+      return Key::kHome;
+    case 'F':
+      return Key::kEnd;
+    case 'P':
+      return Key::kF1;
+    case 'Q':
+      return Key::kF2;
+    case 'R':
+      return Key::kF3;
+    case 'S':
+      return Key::kF4;
+    case 'M':
+      return Key::kEnter;
+    case 'c':
+      return Key::kCtrlRight;  // rxvt
+    case 'd':
+      return Key::kCtrlLeft;
+    default:
+      break;
+  }
+  if (c >= 'p' && c <= 'y')
+    return std::string(1, static_cast<char>('0' + (c - 'p')));  // keypad digits
+  return "";
+}
+}  // namespace
+
+void KeyParser::Feed(std::string_view bytes, double now) {
+  if (bytes.empty()) return;
+  if (buf_.empty()) first_byte_at_ = now;
+  buf_.append(bytes);
+  Parse(now);
+}
+
+double KeyParser::Deadline() const {
+  if (buf_.empty()) return std::numeric_limits<double>::infinity();
+  return first_byte_at_ + kEscapeWait;
+}
+
+void KeyParser::Parse(double now) {
+  while (!buf_.empty()) {
+    const bool timed_out = now >= first_byte_at_ + kEscapeWait;
+    if (!TakeOne(timed_out)) break;
+    first_byte_at_ = now;  // the rest of the buffer arrived no earlier than this call
+  }
+}
+
+bool KeyParser::Ready(double now) {
+  Parse(now);
+  return !keys_.empty();
+}
+
+std::string KeyParser::Next(double now) {
+  Parse(now);
+  if (keys_.empty()) return "";
+  std::string k = std::move(keys_.front().key);
+  keys_.pop_front();
+  return k;
+}
+
+double KeyParser::NextArrival() const {
+  return keys_.empty() ? std::numeric_limits<double>::infinity() : keys_.front().arrived;
+}
+
+bool KeyParser::TakeOne(bool timed_out) {
+  const auto b = static_cast<unsigned char>(buf_[0]);
+  if (b == kEsc) return TakeEscape(timed_out);
+  if (b >= 0x80) return TakeUtf8(timed_out);
+  buf_.erase(0, 1);
+  if (b == 0x7f || b == 0x08) {
+    Emit(Key::kBackspace);
+  } else if (b == '\r' || b == '\n') {
+    Emit(Key::kEnter);
+  } else if (b != 0) {  // a NUL byte would look like half an extended key: dropped
+    Emit(std::string(1, static_cast<char>(b)));
+  }
+  return true;
+}
+
+bool KeyParser::TakeEscape(bool timed_out) {
+  if (buf_.size() == 1) {
+    if (!timed_out) return false;
+    buf_.clear();
+    Emit(Key::kEscape);
+    return true;
+  }
+  const char kind = buf_[1];
+  if (kind == '[') {
+    // Linux console function keys: ESC [ [ A..E.
+    if (buf_.size() >= 3 && buf_[2] == '[') {
+      if (buf_.size() < 4) {
+        if (!timed_out) return false;
+      } else {
+        const char c = buf_[3];
+        buf_.erase(0, 4);
+        if (c >= 'A' && c <= 'E') Emit(ExtendedKey(static_cast<char>(scan::kF1 + (c - 'A'))));
+        return true;
+      }
+    } else {
+      std::size_t i = 2;
+      while (i < buf_.size() && static_cast<unsigned char>(buf_[i]) >= 0x20 &&
+             static_cast<unsigned char>(buf_[i]) <= 0x3f) {
+        ++i;
+      }
+      if (i < buf_.size()) {
+        const auto f = static_cast<unsigned char>(buf_[i]);
+        if (f >= 0x40 && f <= 0x7e) {
+          std::string key = CsiKey(std::string_view(buf_).substr(2, i - 2), static_cast<char>(f));
+          buf_.erase(0, i + 1);
+          if (!key.empty()) Emit(std::move(key));
+          return true;
+        }
+        // A byte that cannot belong to the sequence: give the Escape alone.
+        buf_.erase(0, 1);
+        Emit(Key::kEscape);
+        return true;
+      }
+      if (!timed_out) return false;
+    }
+  } else if (kind == 'O') {
+    std::size_t i = 2;
+    while (i < buf_.size() && ((buf_[i] >= '0' && buf_[i] <= '9') || buf_[i] == ';')) ++i;
+    if (i < buf_.size()) {
+      std::string key = Ss3Key(buf_[i]);
+      buf_.erase(0, i + 1);
+      if (!key.empty()) Emit(std::move(key));
+      return true;
+    }
+    if (!timed_out) return false;
+  }
+  // Escape followed by something else (or a sequence cut short): the Escape alone;
+  // the bytes after it are read as keys of their own.
+  buf_.erase(0, 1);
+  Emit(Key::kEscape);
+  return true;
+}
+
+bool KeyParser::TakeUtf8(bool timed_out) {
+  const auto b = static_cast<unsigned char>(buf_[0]);
+  if (!utf8_) {
+    // A terminal without UTF-8 sends Latin-1 for the characters above 127.
+    buf_.erase(0, 1);
+    const int code = UnicodeToCp437(b);
+    if (code > 0) Emit(std::string(1, static_cast<char>(code)));
+    return true;
+  }
+  std::size_t len = b >= 0xf0 ? 4 : b >= 0xe0 ? 3 : b >= 0xc0 ? 2 : 1;
+  if (len == 1 || b >= 0xf8) {  // a stray continuation or invalid lead byte
+    buf_.erase(0, 1);
+    return true;
+  }
+  if (buf_.size() < len) {
+    if (!timed_out) return false;
+    buf_.erase(0, 1);
+    return true;
+  }
+  char32_t u = b & (0x7f >> len);
+  for (std::size_t i = 1; i < len; ++i) {
+    const auto c = static_cast<unsigned char>(buf_[i]);
+    if ((c & 0xc0) != 0x80) {  // broken sequence: drop the lead byte only
+      buf_.erase(0, 1);
+      return true;
+    }
+    u = (u << 6) | (c & 0x3f);
+  }
+  buf_.erase(0, len);
+  const int code = UnicodeToCp437(u);
+  if (code > 0) Emit(std::string(1, static_cast<char>(code)));
+  return true;
+}
+
+}  // namespace tavrix

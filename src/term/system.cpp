@@ -1,0 +1,29 @@
+// Local date and time of day from the system clock; uniform random numbers.
+#include "term/system.h"
+
+#include <time.h>
+
+namespace tavrix {
+
+DateTime SystemClock::Now() {
+  struct timespec ts {};
+  clock_gettime(CLOCK_REALTIME, &ts);
+  struct tm local {};
+  localtime_r(&ts.tv_sec, &local);
+  DateTime d;
+  d.year = local.tm_year + 1900;
+  d.month = local.tm_mon + 1;
+  d.day = local.tm_mday;
+  d.hour = local.tm_hour;
+  d.minute = local.tm_min;
+  d.seconds_of_day = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
+                     static_cast<double>(ts.tv_nsec) / 1e9;
+  return d;
+}
+
+int SystemRandom::Uniform(int lo, int hi) {
+  if (hi <= lo) return lo;
+  return std::uniform_int_distribution<int>(lo, hi)(engine_);
+}
+
+}  // namespace tavrix

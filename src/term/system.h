@@ -1,0 +1,25 @@
+// The system clock and the random generator the game runs with.
+#pragma once
+
+#include <random>
+
+#include "console/io.h"
+
+namespace tavrix {
+
+class SystemClock : public Clock {
+ public:
+  DateTime Now() override;
+};
+
+// A Mersenne Twister; the game seeds it from the time of day.
+class SystemRandom : public Random {
+ public:
+  void Seed(std::uint64_t seed) override { engine_.seed(seed); }
+  int Uniform(int lo, int hi) override;
+
+ private:
+  std::mt19937_64 engine_{std::random_device{}()};
+};
+
+}  // namespace tavrix

@@ -1,0 +1,462 @@
+// ncursesw presenter and raw keyboard reader. Only this file includes curses.
+#include "term/terminal.h"
+
+#include <curses.h>
+#include <fcntl.h>
+#include <langinfo.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <term.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string_view>
+
+#include "term/cp437.h"
+#include "term/key_parser.h"
+
+namespace tavrix {
+
+namespace {
+
+// Signal plumbing has to live in file-wide storage: a handler gets no context.
+// It is written once at start-up and read only inside the handlers.
+int g_winch_pipe[2] = {-1, -1};
+struct termios g_saved_termios;
+char g_restore_seq[256];
+std::size_t g_restore_len = 0;
+volatile sig_atomic_t g_terminal_active = 0;
+
+void OnWinch(int) {
+  const int saved = errno;
+  if (g_winch_pipe[1] >= 0) {
+    const char c = 'w';
+    [[maybe_unused]] ssize_t n = write(g_winch_pipe[1], &c, 1);
+  }
+  errno = saved;
+}
+
+// Gives the terminal back using only async-signal-safe calls, then lets the
+// signal take its default course (the handler was reset on entry).
+void OnFatalSignal(int sig) {
+  if (g_terminal_active) {
+    [[maybe_unused]] ssize_t n = write(STDOUT_FILENO, g_restore_seq, g_restore_len);
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved_termios);
+    g_terminal_active = 0;
+  }
+  raise(sig);
+}
+
+constexpr int kFatalSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGSEGV,
+                                 SIGBUS,  SIGFPE, SIGILL,  SIGABRT};
+
+void AppendCap(const char* name) {
+  char* s = tigetstr(const_cast<char*>(name));
+  if (s == nullptr || s == reinterpret_cast<char*>(-1)) return;
+  const std::size_t len = std::strlen(s);
+  if (g_restore_len + len >= sizeof g_restore_seq) return;
+  std::memcpy(g_restore_seq + g_restore_len, s, len);
+  g_restore_len += len;
+}
+
+double SteadyNow() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// PC colour order (black, blue, green, cyan, red, magenta, brown, grey) to curses'.
+constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
+                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
+
+enum class ColourMode { kMono, kEight, kSixteen };
+
+// Plain ASCII for the line-drawing characters, where the terminal's own line
+// drawing cannot be used either.
+char AsciiLine(std::uint8_t code) {
+  switch (code) {
+    case 179:
+    case 186:
+      return '|';
+    case 196:
+    case 205:
+      return '-';
+    case 176:
+    case 177:
+    case 178:
+    case 219:
+      return '#';
+    default:
+      break;
+  }
+  if (code >= 180 && code <= 218) return '+';
+  return Cp437ToAscii(code);
+}
+
+// The terminal's line-drawing set for the box characters, for locales without UTF-8.
+chtype AcsFor(std::uint8_t code) {
+  switch (code) {
+    case 179:
+    case 186:
+      return ACS_VLINE;
+    case 196:
+    case 205:
+      return ACS_HLINE;
+    case 218:
+    case 201:
+    case 213:
+    case 214:
+      return ACS_ULCORNER;
+    case 191:
+    case 187:
+    case 184:
+    case 183:
+      return ACS_URCORNER;
+    case 192:
+    case 200:
+    case 212:
+    case 211:
+      return ACS_LLCORNER;
+    case 217:
+    case 188:
+    case 190:
+    case 189:
+      return ACS_LRCORNER;
+    case 195:
+    case 204:
+    case 198:
+    case 199:
+      return ACS_LTEE;
+    case 180:
+    case 185:
+    case 181:
+    case 182:
+      return ACS_RTEE;
+    case 194:
+    case 203:
+    case 209:
+    case 210:
+      return ACS_TTEE;
+    case 193:
+    case 202:
+    case 207:
+    case 208:
+      return ACS_BTEE;
+    case 197:
+    case 206:
+    case 215:
+    case 216:
+      return ACS_PLUS;
+    case 176:
+    case 177:
+    case 178:
+      return ACS_CKBOARD;
+    case 219:
+      return ACS_BLOCK;
+    case 254:
+      return ACS_BULLET;
+    case 16:
+      return ACS_RARROW;
+    case 17:
+      return ACS_LARROW;
+    case 24:
+      return ACS_UARROW;
+    case 25:
+      return ACS_DARROW;
+    case 248:
+      return ACS_DEGREE;
+    case 241:
+      return ACS_PLMINUS;
+    default:
+      return static_cast<chtype>(static_cast<unsigned char>(Cp437ToAscii(code)));
+  }
+}
+
+}  // namespace
+
+struct Terminal::Impl {
+  const Console& screen;
+  SCREEN* term = nullptr;
+  bool utf8 = false;
+  bool line_drawing = true;  // the terminal's own line-drawing set works
+  ColourMode mode = ColourMode::kMono;
+  bool own_blink = false;  // the terminal has no blink of its own
+  bool blink_on = true;
+  double next_blink = 0;
+  bool any_blinking = false;
+  KeyParser parser;
+  std::array<Cell, kRows * kCols> shown{};
+  bool shown_valid = false;
+  bool blink_phase_shown = true;
+  std::uint64_t shown_version = ~0ULL;
+  bool resized = false;
+  bool closed = false;
+
+  explicit Impl(const Console& s, bool u) : screen(s), utf8(u), parser(u) {}
+
+  void Draw(int y, int x, const Cell& cell);
+  void DrawNotice();
+  void HandleResize();
+  void Present();
+  void DrainInput();
+  void Close();
+};
+
+Terminal::Terminal(const Console& screen) {
+  const char* term_name = std::getenv("TERM");
+  if (term_name == nullptr || *term_name == '\0') {
+    throw NoTerminal("TERM is not set: Tavrix must be started in a terminal.");
+  }
+  if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
+    throw NoTerminal("Tavrix must be started in a terminal (its input and output are not one).");
+  }
+  const char* codeset = nl_langinfo(CODESET);
+  const bool utf8 = codeset != nullptr &&
+                    (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+  impl_ = std::make_unique<Impl>(screen, utf8);
+
+  if (tcgetattr(STDIN_FILENO, &g_saved_termios) != 0) {
+    throw NoTerminal("Cannot read the terminal settings: " + std::string(std::strerror(errno)));
+  }
+  if (pipe(g_winch_pipe) == 0) {
+    for (int fd : g_winch_pipe) {
+      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
+      fcntl(fd, F_SETFD, FD_CLOEXEC);
+    }
+  }
+  struct sigaction sa {};
+  sa.sa_handler = OnWinch;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  sigaction(SIGWINCH, &sa, nullptr);  // before newterm, so curses leaves it to us
+
+  impl_->term = newterm(nullptr, stdout, stdin);
+  if (impl_->term == nullptr) {
+    throw NoTerminal(std::string("Unknown terminal type '") + term_name +
+                     "': set TERM to your terminal's type.");
+  }
+  set_term(impl_->term);
+  raw();
+  noecho();
+  nonl();
+  meta(stdscr, TRUE);
+  curs_set(0);
+  leaveok(stdscr, TRUE);
+
+  if (has_colors() && start_color() == OK) {
+    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
+    if (COLORS >= 16 && COLOR_PAIRS >= 128) {
+      impl_->mode = ColourMode::kSixteen;
+      for (int bg = 0; bg < 8; ++bg) {
+        for (int fg = 0; fg < 16; ++fg) {
+          const int pair = bg * 16 + (fg ^ 7);
+          if (pair == 0) continue;
+          const short f = static_cast<short>(kCursesColour[fg & 7] + (fg >= 8 ? 8 : 0));
+          init_pair(static_cast<short>(pair), f, kCursesColour[bg]);
+        }
+      }
+    } else if (COLOR_PAIRS >= 64) {
+      impl_->mode = ColourMode::kEight;
+      for (int bg = 0; bg < 8; ++bg) {
+        for (int fg = 0; fg < 8; ++fg) {
+          const int pair = bg * 8 + (fg ^ 7);
+          if (pair != 0) init_pair(static_cast<short>(pair), kCursesColour[fg], kCursesColour[bg]);
+        }
+      }
+    }
+  }
+  // A terminal that decodes UTF-8 (capability U8) ignores the line-drawing switch;
+  // with a locale that is not UTF-8 only plain ASCII is left.
+  impl_->line_drawing = tigetnum(const_cast<char*>("U8")) <= 0;
+  char* blink = tigetstr(const_cast<char*>("blink"));
+  impl_->own_blink = blink == nullptr || blink == reinterpret_cast<char*>(-1);
+
+  g_restore_len = 0;
+  AppendCap("sgr0");
+  AppendCap("cnorm");
+  AppendCap("rmcup");
+  g_terminal_active = 1;
+  sa.sa_handler = OnFatalSignal;
+  sa.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
+  for (int sig : kFatalSignals) sigaction(sig, &sa, nullptr);
+  impl_->next_blink = SteadyNow() + 0.5;
+}
+
+Terminal::~Terminal() { Close(); }
+
+void Terminal::Close() {
+  if (impl_) impl_->Close();
+}
+
+void Terminal::Impl::Close() {
+  if (closed) return;
+  closed = true;
+  g_terminal_active = 0;
+  endwin();
+  delscreen(term);
+  term = nullptr;
+  tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved_termios);
+  fflush(stdout);
+}
+
+TerminalSize Terminal::Size() { return TerminalSize{COLS, LINES}; }
+
+void Terminal::Impl::HandleResize() {
+  char drain[64];
+  while (read(g_winch_pipe[0], drain, sizeof drain) > 0) {
+  }
+  struct winsize ws {};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &ws) == 0 && ws.ws_row > 0 && ws.ws_col > 0) {
+    resize_term(ws.ws_row, ws.ws_col);
+  }
+  shown_valid = false;
+  clearok(curscr, TRUE);
+}
+
+void Terminal::Impl::Draw(int y, int x, const Cell& cell) {
+  const int fg = cell.fg & 15;
+  const int bg = cell.bg & 7;
+  std::uint8_t ch = cell.ch;
+  attr_t attr = A_NORMAL;
+  short pair = 0;
+  if (cell.Blinks()) {
+    if (!own_blink) {
+      attr |= A_BLINK;
+    } else if (!blink_on) {
+      ch = ' ';
+    }
+  }
+  switch (mode) {
+    case ColourMode::kSixteen:
+      pair = static_cast<short>(bg * 16 + (fg ^ 7));
+      break;
+    case ColourMode::kEight:
+      pair = static_cast<short>(bg * 8 + ((fg & 7) ^ 7));
+      if (fg >= 8) attr |= A_BOLD;
+      break;
+    case ColourMode::kMono:
+      // Light backgrounds become reverse video, bright colours bold.
+      if (bg == 7 || bg == 3 || bg == 6 || bg == 2) attr |= A_REVERSE;
+      if (fg >= 8) attr |= A_BOLD;
+      break;
+  }
+  if (utf8) {
+    wchar_t text[2] = {static_cast<wchar_t>(Cp437ToUnicode(ch)), L'\0'};
+    cchar_t cc;
+    setcchar(&cc, text, attr, pair, nullptr);
+    mvadd_wch(y, x, &cc);
+  } else {
+    const chtype c = line_drawing ? AcsFor(ch) : static_cast<unsigned char>(AsciiLine(ch));
+    mvaddch(y, x, c | attr | COLOR_PAIR(pair));
+  }
+}
+
+void Terminal::Impl::DrawNotice() {
+  std::string note = " Tavrix needs a window of 80x25 - please enlarge it (now " +
+                     std::to_string(COLS) + "x" + std::to_string(LINES) + ") ";
+  if (static_cast<int>(note.size()) > COLS) note.resize(static_cast<std::size_t>(COLS));
+  attrset(A_REVERSE);
+  mvaddstr(LINES - 1, 0, note.c_str());
+  attrset(A_NORMAL);
+}
+
+void Terminal::Impl::Present() {
+  if (closed) return;
+  if (resized) {
+    resized = false;
+    HandleResize();
+  }
+  const bool small = LINES < kRows || COLS < kCols;
+  if (shown_valid && screen.Version() == shown_version && blink_phase_shown == blink_on) return;
+  if (!shown_valid) erase();
+  const int off_y = small ? 0 : (LINES - kRows) / 2;
+  const int off_x = small ? 0 : (COLS - kCols) / 2;
+  const int rows = std::min(kRows, LINES - (small ? 1 : 0));
+  const int cols = std::min(kCols, COLS);
+  any_blinking = false;
+  for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < kCols; ++c) {
+      const Cell& cell = screen.At(r + 1, c + 1);
+      Cell& last = shown[static_cast<std::size_t>(r * kCols + c)];
+      if (cell.Blinks()) any_blinking = true;
+      const bool changed = !shown_valid || !(cell == last) ||
+                           (cell.Blinks() && own_blink && blink_phase_shown != blink_on);
+      if (!changed) continue;
+      last = cell;
+      if (r < rows && c < cols) Draw(off_y + r, off_x + c, cell);
+    }
+  }
+  if (small) DrawNotice();
+  shown_valid = true;
+  shown_version = screen.Version();
+  blink_phase_shown = blink_on;
+  wnoutrefresh(stdscr);
+  doupdate();
+}
+
+void Terminal::Impl::DrainInput() {
+  char buf[512];
+  for (;;) {
+    struct pollfd p {
+      STDIN_FILENO, POLLIN, 0
+    };
+    if (poll(&p, 1, 0) <= 0) return;
+    if (!(p.revents & (POLLIN | POLLHUP | POLLERR))) return;
+    const ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
+    if (n > 0) {
+      parser.Feed(std::string_view(buf, static_cast<std::size_t>(n)), SteadyNow());
+      continue;
+    }
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) return;
+    // The terminal has gone away (hang-up): leave quietly.
+    throw ProgramExit{"", 1};
+  }
+}
+
+std::string Terminal::ReadKey() {
+  impl_->DrainInput();
+  return impl_->parser.Next(SteadyNow());
+}
+
+bool Terminal::DropStaleKey(double min_age) {
+  impl_->DrainInput();
+  const double now = SteadyNow();
+  if (!impl_->parser.Ready(now) || impl_->parser.NextArrival() > now - min_age) return false;
+  impl_->parser.Next(now);
+  return true;
+}
+
+bool Terminal::WaitForInput(double timeout) {
+  Impl& t = *impl_;
+  const double start = SteadyNow();
+  const double deadline = timeout < 0 ? INFINITY : start + timeout;
+  for (;;) {
+    t.Present();
+    t.DrainInput();
+    double now = SteadyNow();
+    if (t.parser.Ready(now)) return true;
+    if (now >= deadline) return false;
+    double wake = std::min(deadline, t.parser.Deadline());
+    if (t.own_blink && t.any_blinking) wake = std::min(wake, t.next_blink);
+    int ms = -1;
+    if (std::isfinite(wake)) ms = static_cast<int>(std::ceil(std::max(0.0, wake - now) * 1000));
+    struct pollfd fds[2] = {{STDIN_FILENO, POLLIN, 0}, {g_winch_pipe[0], POLLIN, 0}};
+    const int n = poll(fds, g_winch_pipe[0] >= 0 ? 2 : 1, ms);
+    if (n > 0 && (fds[1].revents & POLLIN)) t.resized = true;
+    now = SteadyNow();
+    if (now >= t.next_blink) {
+      t.blink_on = !t.blink_on;
+      t.next_blink = now + 0.5;
+    }
+  }
+}
+
+void Terminal::Present() { impl_->Present(); }
+
+}  // namespace tavrix

@@ -1,0 +1,44 @@
+// The real terminal: shows the Console through ncursesw and reads the keyboard.
+// It is the only code that knows a terminal exists.
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "console/console.h"
+#include "console/io.h"
+
+namespace tavrix {
+
+// Thrown when there is no terminal to run in (TERM unset, not a tty, unknown type).
+class NoTerminal : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Terminal : public Display, public Keyboard {
+ public:
+  // Takes over the terminal; throws NoTerminal when it cannot.
+  explicit Terminal(const Console& screen);
+  ~Terminal() override;
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  TerminalSize Size() override;
+  std::string ReadKey() override;
+  bool WaitForInput(double timeout_seconds) override;
+  bool DropStaleKey(double min_age_seconds) override;
+  void Show() override { Present(); }
+
+  // Sends what changed on the Console since the last frame.
+  void Present();
+  // Gives the terminal back as it was (also done by the destructor).
+  void Close();
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace tavrix

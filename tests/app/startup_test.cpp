@@ -1,0 +1,129 @@
+// Start-up: the display check, the title screen and the missing catalogue.
+#include <gtest/gtest.h>
+
+#include "app/program.h"
+#include "console/draw.h"
+#include "console/keys.h"
+#include "data/fields.h"
+#include "support/testkit.h"
+
+namespace tavrix {
+namespace {
+
+using testing::Cells;
+using testing::Row;
+using testing::ScreenDump;
+
+struct StartUpTest : ::testing::Test {
+  testing::TestIo t;
+  testing::TempDir dir;
+  DataDir data{dir.Path()};
+  ProgramState state;
+  PosixFileOps files;
+  // A database with one player, so that start-up runs through to its end.
+  void OnePlayer() { dir.Write("PLAYER.DAT", "[P1|Ann|01012026|01012026|0|0|0|0]\r\n"); }
+};
+
+TEST_F(StartUpTest, TitleScreenAtItsRowsAndColours) {
+  dir.Write("TXPUZ.DAT", "[PUZZLES]\r\n[/PUZZLES]\r\n");
+  OnePlayer();
+  StartUp(t.io, state, data, files);
+  const Console& con = t.screen;
+  EXPECT_EQ(Cells(con, 1, 1, 2), "╔═") << ScreenDump(con);
+  EXPECT_EQ(Cells(con, 25, 79, 80), "═╝");
+  EXPECT_EQ(Cells(con, 2, 19, 61), LogoLine(1));
+  EXPECT_EQ(con.At(2, 20).fg, 15);
+  EXPECT_EQ(Cells(con, 9, 44, 60), "Text-Mode Edition");
+  EXPECT_EQ(Cells(con, 12, 18, 63), "cross-word anagrams puzzle for DOS compatibles");
+  EXPECT_EQ(Cells(con, 13, 18, 58), "   with MDA or Text-Only display adapters");
+  EXPECT_EQ(con.At(12, 18), (Cell{'c', 7, 0}));
+  EXPECT_EQ(
+      Cells(con, 16, 26, 54), "┌" + [] {
+        std::string s;
+        for (int i = 0; i < 27; ++i) s += "─";
+        return s;
+      }() + "┐");
+  EXPECT_EQ(Cells(con, 17, 26, 26), "│");
+  EXPECT_EQ(Cells(con, 17, 54, 54), "│");
+  EXPECT_EQ(con.CursorRow(), 17);
+  EXPECT_EQ(state.player_menu_mode, 1);
+  EXPECT_EQ(state.status_column, 48);
+}
+
+TEST_F(StartUpTest, LoadingProgressIsCoveredByThePlayerDatabaseText) {
+  std::string cat = "[PUZZLES]\r\n#1000\r\n";
+  for (int i = 1; i <= 10; ++i) cat += "{P" + std::to_string(i) + "|1|0|0|0|0|1|0|0\r\n";
+  dir.Write("TXPUZ.DAT", cat + "[/PUZZLES]\r\n");
+  OnePlayer();
+  StartUp(t.io, state, data, files);
+  // "Load puzzles:10/1000" stood at columns 31 to 50; the last two stay visible.
+  EXPECT_EQ(Cells(t.screen, 17, 27, 53), "    Player Database   00   ");
+  EXPECT_EQ(state.catalogue.puzzle_headers.Count(), 10);
+  EXPECT_EQ(state.players.player_index[0], "1");
+}
+
+TEST_F(StartUpTest, NoPlayerDatabaseLeadsToTheFirstPlayerForm) {
+  dir.Write("TXPUZ.DAT", "[PUZZLES]\r\n[/PUZZLES]\r\n");
+  t.keys.Type("Zoe").Keys({Key::kEnter});
+  StartUp(t.io, state, data, files);
+  EXPECT_TRUE(dir.Exists("PLAYER.DAT"));
+  EXPECT_EQ(SplitField(2, '|', state.players.player_index[1]), "Zoe");
+  EXPECT_EQ(state.player_menu_mode, 0);
+  // The banner stayed, and the database text was written again over the form.
+  EXPECT_EQ(Cells(t.screen, 2, 19, 61), LogoLine(1));
+  EXPECT_EQ(Cells(t.screen, 17, 31, 48), "Player Database   ");
+}
+
+TEST_F(StartUpTest, MissingCatalogueEndsWithTheFatalMessage) {
+  try {
+    StartUp(t.io, state, data, files);
+    FAIL() << "start-up went on without a catalogue";
+  } catch (const ProgramExit& end) {
+    EXPECT_EQ(end.message, "FATAL ERROR: Cannot load TXPUZ.DAT");
+    EXPECT_NE(end.status, 0);
+  }
+  EXPECT_EQ(Cells(t.screen, 1, 1, 34), "FATAL ERROR: Cannot load TXPUZ.DAT");
+  EXPECT_EQ(Row(t.screen, 2), std::string(80, ' '));
+}
+
+TEST_F(StartUpTest, CatalogueNameMatchesInAnyCase) {
+  dir.Write("txpuz.dat", "[PUZZLES]\r\n");
+  OnePlayer();
+  EXPECT_NO_THROW(StartUp(t.io, state, data, files));
+}
+
+TEST_F(StartUpTest, SmallTerminalAsksAndGoesOnOnlyForCapitalY) {
+  dir.Write("TXPUZ.DAT", "");
+  OnePlayer();
+  t.display.size = {40, 25};
+  t.keys.Keys({"Y"});
+  StartUp(t.io, state, data, files);
+  EXPECT_EQ(Cells(t.screen, 12, 18, 27), "cross-word");
+
+  for (const char* key : {"y", "n", "\x1b"}) {
+    testing::TestIo other;
+    other.display.size = {72, 30};
+    other.keys.Keys({key});
+    ProgramState s;
+    try {
+      StartUp(other.io, s, data, files);
+      FAIL() << "went on after " << key;
+    } catch (const ProgramExit& end) {
+      EXPECT_EQ(end.message, "");
+      EXPECT_EQ(end.status, 0);
+    }
+    EXPECT_EQ(Cells(other.screen, 1, 1, 39), " 72 Tavrix requires 80 column text mode");
+    EXPECT_EQ(Cells(other.screen, 2, 1, 32), "Y to Continue, other key to exit");
+  }
+}
+
+TEST_F(StartUpTest, ShortTerminalAsksToo) {
+  dir.Write("TXPUZ.DAT", "");
+  t.display.size = {80, 24};
+  t.keys.Keys({"N"});
+  EXPECT_THROW(StartUp(t.io, state, data, files), ProgramExit);
+  EXPECT_EQ(Cells(t.screen, 1, 1, 4), " 80 ");
+}
+
+}  // namespace
+}  // namespace tavrix

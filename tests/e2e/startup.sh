@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# The start of the program in a real terminal: the missing-catalogue message stays
+# readable after the program ends, and a small window gets the display question.
+. "$(dirname "$0")/lib.sh"
+
+# No catalogue: the fatal message is printed after the terminal is given back.
+start 80 25
+wait_for "[exit 1]"
+pane | grep -qx "FATAL ERROR: Cannot load TXPUZ.DAT" || fail "fatal message not readable"
+
+# A 60x20 window: the question; small "y" ends the program without a message.
+printf '[PUZZLES]\r\n[/PUZZLES]\r\n' >"$WORK/TXPUZ.DAT"
+start 60 20
+wait_for "Tavrix requires 80 column text mode"
+expect_row 1 " 60 Tavrix requires 80 column text mode"
+expect_row 2 "Y to Continue, other key to exit"
+pane | grep -q "enlarge" || fail "no notice asking for a larger window"
+keys y
+wait_for "[exit 0]"
+pane | grep -q "Tavrix requires" && fail "screen not restored after the program ended"
+
+echo "ok"

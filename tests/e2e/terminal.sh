@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The presenter in real terminals: centred in a large window, colours, the
+# fallbacks of a non-UTF-8 locale and of a monochrome terminal, Ctrl+S not
+# freezing the screen, and the terminal given back after SIGTERM.
+. "$(dirname "$0")/lib.sh"
+fixtures="$(dirname "$0")/fixtures"
+cp "$fixtures/TXPUZ.DAT" "$fixtures/GRAPHICS.DAT" "$WORK/"
+printf '%s\r\n' '[P1|Ann|01012026|01012026|0|0|0|0]' '{COLLECTIONS}' '{/COLLECTIONS}' \
+  '{PUZZLES}' '{/PUZZLES}' '[/P1]' >"$WORK/PLAYER.DAT"
+
+# 100x31: the grid stands centred, 10 columns and 3 rows in.
+start 100 31
+wait_for "Player Select Menu"
+[ "$(row 4)" = "          ╔$(printf '═%.0s' $(seq 78))╗" ] || fail "frame not centred: '$(row 4)'"
+[[ "$(row 5)" == "          ║                  _________"* ]] || fail "banner not centred"
+# The banner is white (bright), the menu title light blue, the marker row grey.
+pane_colours | sed -n 5p | grep -qF $'\e[97m _________' || fail "banner colour"
+pane_colours | sed -n 14p | grep -qF $'\e[94mPlayer Select Menu' || fail "title colour"
+# Ctrl+S and Ctrl+Q reach the game (no flow control), and keys still work.
+keys C-s C-q F2
+wait_for "Edit Player"
+keys Escape
+wait_for "Player Select Menu"
+# Resizing to 90x28 redraws centred; to 70x20 shows the notice.
+tmux -L "$SOCK" resize-window -t e2e -x 90 -y 28
+sleep 0.4
+[[ "$(row 2)" == "     ╔═"* ]] || fail "not redrawn centred after resize: '$(row 2)'"
+tmux -L "$SOCK" resize-window -t e2e -x 70 -y 20
+wait_for "please enlarge"
+tmux -L "$SOCK" resize-window -t e2e -x 80 -y 25
+sleep 0.4
+expect_row 11 "║        Player Select Menu"
+# SIGTERM: the terminal is given back before the program ends.
+kill -TERM "$(game_pid)"
+wait_for "[exit 143]"
+pane | grep -qF "Player Select Menu" && fail "alternate screen not left after SIGTERM"
+expect_tty_restored
+
+# Without UTF-8: line drawing and plain stand-ins, never raw bytes.
+start 80 25 LANG=C LC_ALL=C
+wait_for "Player Select Menu"
+# tmux decodes UTF-8 (terminfo U8), so plain ASCII stands in for the lines.
+expect_row 1 "+-----"
+expect_row 13 "|        [>] Ann"
+pane | grep -q $'\xc3' && fail "raw UTF-8 bytes shown in a C locale"
+keys Escape
+wait_for "[exit 0]"
+expect_tty_restored
+
+# A monochrome terminal: the light-grey background of the name field is reverse
+# video, the bright banner bold.
+start 80 25 TERM=vt100
+wait_for "Player Select Menu"
+pane_colours | sed -n 2p | grep -qF $'\e[1m _________' || fail "banner not bold"
+keys F2
+wait_for "Edit Player"
+pane_colours | sed -n 15p | grep -qF $'\e[7mAnn' || fail "name field not in reverse video"
+keys Escape
+wait_for "Player Select Menu"
+keys Escape
+wait_for "[exit 0]"
+echo ok

@@ -1,0 +1,307 @@
+// The player select menu and its create, edit and delete screens, driven by
+// scripted keys against a temporary folder.
+#include "menus/player_menu.h"
+
+#include <gtest/gtest.h>
+
+#include "console/draw.h"
+#include "console/keys.h"
+#include "data/fields.h"
+#include "data/line_reader.h"
+#include "support/testkit.h"
+
+namespace tavrix {
+namespace {
+
+using testing::Cells;
+using testing::ScreenDump;
+
+std::string Block(int id, const std::string& name) {
+  const std::string n = std::to_string(id);
+  return "[P" + n + "|" + name + "|01012026|02012026|65|3|1|2]\r\n{COLLECTIONS}\r\n" +
+         "{/COLLECTIONS}\r\n{PUZZLES}\r\n{/PUZZLES}\r\n[/P" + n + "]\r\n";
+}
+
+// Fails the chosen step of every save.
+class FailingOps : public PosixFileOps {
+ public:
+  int Rename(const std::filesystem::path& a, const std::filesystem::path& b) override {
+    return fail_rename ? 28 /* ENOSPC */ : PosixFileOps::Rename(a, b);
+  }
+  bool fail_rename = false;
+};
+
+struct PlayerMenuTest : ::testing::Test {
+  testing::TestIo t;
+  testing::TempDir dir;
+  DataDir data{dir.Path()};
+  FailingOps files;
+  PlayerDb db;
+  int mode = 0;
+  PlayerMenuContext ctx{t.io, data, files, db, mode};
+
+  void SetUp() override { t.clock.Set(2026, 2, 5, 10 * 3600); }
+  // A database file with the given players, loaded as start-up would.
+  void Players(const std::vector<std::pair<int, std::string>>& players) {
+    std::string file;
+    for (const auto& [id, name] : players) file += Block(id, name);
+    dir.Write("PLAYER.DAT", file);
+    LineReader reader(dir.Path() / "PLAYER.DAT");
+    LoadPlayerIndex(db, reader);
+  }
+  // Runs the menu; the result, or -1 when the script ran out first.
+  int Run() {
+    try {
+      return PlayerSelectMenu(ctx);
+    } catch (const testing::ScriptEnded&) {
+      return -1;
+    }
+  }
+  std::string Exit() {
+    try {
+      PlayerSelectMenu(ctx);
+    } catch (const ProgramExit& end) {
+      return end.message;
+    } catch (const testing::ScriptEnded&) {
+    }
+    return "(no exit)";
+  }
+  const Console& con() const { return t.screen; }
+};
+
+TEST_F(PlayerMenuTest, FirstRunFormWritesTheSixLineDatabase) {
+  dir.Write("GRAPHICS.DAT", "[TAVRIX=NEWPLAYER]\r\n(o o)\r\n [_]\r\n[/TAVRIX=NEWPLAYER]\r\n");
+  DrawLogo(t.screen, 2, 19);
+  mode = 2;
+  t.keys.Type(" Ann ").Keys({Key::kEnter});
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(mode, 0);
+  EXPECT_EQ(dir.Read("PLAYER.DAT"),
+            "[P1|Ann|05022026|05022026|0|0|0|0]\r\n{COLLECTIONS}\r\n{/COLLECTIONS}\r\n"
+            "{PUZZLES}\r\n{/PUZZLES}\r\n[/P1]\r\n");
+  EXPECT_FALSE(dir.Exists("PLAYER.TMP"));
+  // The form stands under the banner, which stays visible.
+  EXPECT_EQ(Cells(con(), 2, 19, 61), LogoLine(1)) << ScreenDump(con());
+  EXPECT_EQ(Cells(con(), 11, 5, 18), "Create Player!");
+  EXPECT_EQ(con().At(11, 5).fg, 9);
+  EXPECT_EQ(Cells(con(), 13, 5, 17), "Enter a Name:");
+  EXPECT_EQ(con().At(13, 18), (Cell{' ', 0, 7}));
+  EXPECT_EQ(Cells(con(), 13, 19, 28), " Ann      ");
+  EXPECT_EQ(con().At(13, 28), (Cell{' ', 0, 7}));
+  EXPECT_EQ(Cells(con(), 19, 5, 37), "Some KeyCodes are supported too ♥");
+  EXPECT_EQ(Cells(con(), 22, 5, 14), "[ESC] Quit");
+  EXPECT_EQ(Cells(con(), 22, 15, 20), "      ");
+  EXPECT_EQ(Cells(con(), 15, 3, 3), "┌");
+  EXPECT_EQ(Cells(con(), 24, 40, 40), "┘");
+  EXPECT_EQ(Cells(con(), 9, 62, 66), "(o o)");
+  EXPECT_EQ(con().At(9, 62).fg, 10);
+  EXPECT_EQ(Cells(con(), 10, 62, 65), " [_]");
+}
+
+TEST_F(PlayerMenuTest, EscapeOnTheFirstRunFormQuitsAndWritesNothing) {
+  mode = 2;
+  t.keys.Type("Bo").Keys({Key::kEscape});
+  EXPECT_EQ(Exit(), "Quitting - you need to create a player to use Tavrix");
+  EXPECT_FALSE(dir.Exists("PLAYER.DAT"));
+  EXPECT_FALSE(dir.Exists("PLAYER.TMP"));
+}
+
+TEST_F(PlayerMenuTest, NameRulesOnTheForm) {
+  mode = 2;
+  // Eleven characters: the last is ignored; "|", "[", "]" and extended keys never
+  // enter; "{" and a heart (Ctrl+C) do; Backspace on an empty name does nothing.
+  t.keys.Keys({Key::kBackspace, "|", "[", "]", Key::kUp, Key::kF3, "\x03", "{"})
+      .Type("abcdefghij")
+      .Keys({Key::kBackspace, Key::kBackspace, "Z", Key::kEnter});
+  EXPECT_EQ(Run(), 0);
+  EXPECT_EQ(SplitField(2, '|', db.player_index[1]), "\x03{abcdefZ");
+
+  testing::TestIo blank;
+  PlayerDb db2;
+  int mode2 = 2;
+  testing::TempDir dir2;
+  DataDir data2{dir2.Path()};
+  PlayerMenuContext ctx2{blank.io, data2, files, db2, mode2};
+  blank.keys.Type("   ").Keys({Key::kEnter});  // blanks only: nothing saved, still waiting
+  EXPECT_THROW(PlayerSelectMenu(ctx2), testing::ScriptEnded);
+  EXPECT_FALSE(dir2.Exists("PLAYER.DAT"));
+}
+
+TEST_F(PlayerMenuTest, MenuListsPlayersAndMovesTheMarkerWithWrap) {
+  Players({{1, "Ann"}, {2, "Bob"}, {4, "Cy"}});
+  mode = 1;
+  t.keys.Keys({Key::kUp});  // from the first to the last
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(Cells(con(), 11, 10, 27), "Player Select Menu") << ScreenDump(con());
+  EXPECT_EQ(con().At(11, 10).fg, 9);
+  EXPECT_EQ(Cells(con(), 13, 10, 16), "[ ] Ann");
+  EXPECT_EQ(Cells(con(), 14, 10, 16), "[ ] Bob");
+  EXPECT_EQ(Cells(con(), 15, 10, 15), "[►] Cy");
+  EXPECT_EQ(Cells(con(), 13, 48, 65), "[↑↓] Select Player");
+  EXPECT_EQ(con().At(13, 49), (Cell{24, 0, 7}));
+  EXPECT_EQ(con().At(13, 51), (Cell{']', 7, 0}));
+  EXPECT_EQ(Cells(con(), 21, 48, 64), "[ESC] Exit to DOS");
+  EXPECT_EQ(Cells(con(), 11, 46, 46), "╔");
+  EXPECT_EQ(Cells(con(), 23, 77, 77), "╝");
+
+  for (auto [keys, row] :
+       std::vector<std::pair<std::vector<std::string>, int>>{{{Key::kDown}, 14},
+                                                             {{"s", "S"}, 15},
+                                                             {{"2", "w"}, 13},
+                                                             {{"8"}, 15},
+                                                             {{"x", Key::kF5}, 13}}) {
+    testing::TestIo other;
+    PlayerMenuContext c{other.io, data, files, db, mode};
+    for (const auto& k : keys) other.keys.Keys({k});
+    EXPECT_THROW(PlayerSelectMenu(c), testing::ScriptEnded);
+    for (int r = 13; r <= 15; ++r) {
+      EXPECT_EQ(other.screen.CharAt(r, 11), r == row ? 16 : ' ') << keys[0] << " row " << r;
+    }
+  }
+}
+
+TEST_F(PlayerMenuTest, EnterChoosesThePlayerAndShowsPleaseWait) {
+  Players({{1, "Ann"}, {2, "Bob"}});
+  mode = 1;
+  t.keys.Keys({Key::kDown, Key::kEnter});
+  EXPECT_EQ(Run(), 2);
+  EXPECT_EQ(Cells(con(), 11, 2, 14), "Please Wait..");
+  EXPECT_EQ(con().At(11, 2), (Cell{'P', 0, 7}));
+  EXPECT_EQ(Cells(con(), 14, 2, 79), std::string(78, ' '));
+  EXPECT_EQ(con().Foreground(), 7);
+}
+
+TEST_F(PlayerMenuTest, OnlyNinePlayersAreListed) {
+  std::vector<std::pair<int, std::string>> ten;
+  for (int i = 1; i <= 10; ++i) ten.emplace_back(i, "N" + std::to_string(i));
+  Players(ten);
+  mode = 1;
+  t.keys.Keys({Key::kUp, Key::kEnter});
+  EXPECT_EQ(Run(), 9);
+}
+
+TEST_F(PlayerMenuTest, EscapeSaysGoodbye) {
+  Players({{1, "Ann"}});
+  t.keys.Keys({Key::kEscape});
+  EXPECT_EQ(Exit(), "Thank you for playing Tavrix Text-Mode Edition");
+}
+
+TEST_F(PlayerMenuTest, CreateTakesTheSmallestFreeIdAndAppendsTheBlock) {
+  Players({{1, "Ann"}, {2, "Bob"}, {4, "Cy"}});
+  t.keys.Keys({Key::kF1})
+      .Type("Ann")
+      .Keys({Key::kEnter, Key::kDown, Key::kDown, Key::kDown, Key::kEnter});
+  EXPECT_EQ(Run(), 4);
+  EXPECT_EQ(db.player_index[0], "4");
+  EXPECT_EQ(db.player_index[4], "[P3|Ann|05022026|05022026|0|0|0|0]");
+  EXPECT_EQ(dir.Read("PLAYER.DAT"), Block(1, "Ann") + Block(2, "Bob") + Block(4, "Cy") +
+                                        "[P3|Ann|05022026|05022026|0|0|0|0]\r\n{COLLECTIONS}\r\n"
+                                        "{/COLLECTIONS}\r\n{PUZZLES}\r\n{/PUZZLES}\r\n[/P3]\r\n");
+  // A full redraw came first: the banner is back above the menu.
+  EXPECT_EQ(Cells(con(), 2, 19, 61), LogoLine(1));
+}
+
+TEST_F(PlayerMenuTest, CreateRefusesATenthPlayer) {
+  std::vector<std::pair<int, std::string>> nine;
+  for (int i = 1; i <= 9; ++i) nine.emplace_back(i, "N" + std::to_string(i));
+  Players(nine);
+  const std::string before = dir.Read("PLAYER.DAT");
+  t.keys.Keys({Key::kF1});
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(Cells(con(), 17, 5, 49), "ERROR: You cannot create more than 9 players!");
+  EXPECT_EQ(con().At(17, 5).fg, 10);
+  EXPECT_EQ(Cells(con(), 18, 5, 25), "Press any key to exit");
+  t.keys.Keys({"q", Key::kEnter});
+  EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(dir.Read("PLAYER.DAT"), before);
+}
+
+TEST_F(PlayerMenuTest, EditScreenShowsThePlayer) {
+  Players({{1, "Ann"}, {2, "Bob"}});
+  t.keys.Keys({Key::kDown, Key::kF2});
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(Cells(con(), 11, 9, 19), "Edit Player") << ScreenDump(con());
+  EXPECT_EQ(Cells(con(), 15, 9, 31), "Player name: Bob       ");
+  EXPECT_EQ(con().At(15, 22), (Cell{'B', 0, 7}));
+  EXPECT_EQ(Cells(con(), 16, 9, 30), "Created on: 1 Jan 2026");
+  EXPECT_EQ(Cells(con(), 17, 9, 31), "Last played: 2 Jan 2026");
+  EXPECT_EQ(Cells(con(), 18, 9, 24), "Play time: 1m 5s");
+  EXPECT_EQ(con().At(13, 7), (Cell{218, 0, 7}));
+  EXPECT_EQ(Cells(con(), 17, 50, 58), "[<┘] Save");
+  EXPECT_EQ(Cells(con(), 19, 50, 74), "[ESC] Quit back to Select");
+  EXPECT_EQ(Cells(con(), 2, 19, 61), LogoLine(1));
+}
+
+TEST_F(PlayerMenuTest, RenameRefusesAnotherPlayersNameThenSaves) {
+  Players({{1, "Ann"}, {2, "Bob"}});
+  const std::vector<std::string> to_bob = {
+      Key::kF2, Key::kBackspace, Key::kBackspace, Key::kBackspace, "B", "o", "b", Key::kEnter};
+  for (const auto& k : to_bob) t.keys.Keys({k});
+  EXPECT_EQ(Run(), -1);  // stopped while the message waits for a key
+  EXPECT_EQ(Cells(con(), 23, 10, 41), "Bob Name already exists! (key..)") << ScreenDump(con());
+  EXPECT_EQ(con().At(23, 10).bg, 7);
+
+  // The key that ends the message is not typed into the name; the field shows the
+  // current name again, and the next try is judged against it.
+  for (const auto& k : to_bob) t.keys.Keys({k});
+  t.keys.Keys({"z", Key::kBackspace}).Type("na").Keys({Key::kEnter});
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(db.player_index[1], "[P1|Anna|01012026|02012026|65|3|1|2]");
+  EXPECT_EQ(dir.Read("PLAYER.DAT"),
+            "[P1|Anna|01012026|02012026|65|3|1|2]\r\n{COLLECTIONS}\r\n{/COLLECTIONS}\r\n"
+            "{PUZZLES}\r\n{/PUZZLES}\r\n[/P1]\r\n" +
+                Block(2, "Bob"));
+  EXPECT_EQ(Cells(con(), 23, 10, 45), std::string(36, ' '));
+}
+
+TEST_F(PlayerMenuTest, RenameToTheSameNameOrOnlyBlanksSavesNothing) {
+  Players({{1, "Ann"}, {2, "Bob"}});
+  const std::string before = dir.Read("PLAYER.DAT");
+  t.keys.Keys({Key::kF2, " ", Key::kEnter});
+  t.keys.Keys({Key::kF2}).Keys({Key::kBackspace, Key::kBackspace, Key::kBackspace, Key::kEnter});
+  t.keys.Keys({Key::kF2}).Keys({Key::kBackspace, Key::kBackspace, Key::kBackspace}).Type("ANN");
+  t.keys.Keys({Key::kEnter, Key::kEnter});
+  EXPECT_EQ(Run(), 1);
+  EXPECT_NE(dir.Read("PLAYER.DAT"), before);  // a change of case is a new name
+  EXPECT_EQ(SplitField(2, '|', db.player_index[1]), "ANN");
+}
+
+TEST_F(PlayerMenuTest, DeleteAfterKButNeverTheOnlyPlayer) {
+  Players({{1, "Ann"}, {2, "Bob"}, {3, "Cy"}});
+  t.keys.Keys({Key::kDown, Key::kF2, Key::kF3, "n"});
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(Cells(con(), 24, 5, 47), std::string(43, ' '));  // cancelled: message gone
+  t.keys.Keys({Key::kDown, Key::kF2, Key::kF3, "k", Key::kDown, Key::kEnter});
+  EXPECT_EQ(Run(), 2);
+  EXPECT_EQ(db.player_index[0], "2");
+  EXPECT_EQ(SplitField(1, '|', db.player_index[2]), "[P3");
+  EXPECT_EQ(dir.Read("PLAYER.DAT"), Block(1, "Ann") + Block(3, "Cy"));
+
+  Players({{5, "Solo"}});
+  t.keys.Keys({Key::kF2, Key::kF3});
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(Cells(con(), 22, 5, 34), "Cannot delete the only player!");
+  EXPECT_EQ(Cells(con(), 23, 5, 23), "Any key to continue");
+  t.keys.Keys({Key::kF2, Key::kF3, "x", Key::kEscape, Key::kEnter});
+  EXPECT_EQ(Run(), 1);
+  EXPECT_EQ(dir.Read("PLAYER.DAT"), Block(5, "Solo"));
+}
+
+TEST_F(PlayerMenuTest, AFailedSaveIsShownAndTheOldFileKept) {
+  Players({{1, "Ann"}});
+  const std::string before = dir.Read("PLAYER.DAT");
+  files.fail_rename = true;
+  t.keys.Keys({Key::kF1}).Type("Bea").Keys({Key::kEnter});
+  EXPECT_EQ(Run(), -1);
+  EXPECT_NE(ScreenDump(con()).find("Cannot save PLAYER.DAT: No space left on device"),
+            std::string::npos)
+      << ScreenDump(con());
+  EXPECT_EQ(dir.Read("PLAYER.DAT"), before);
+  EXPECT_FALSE(dir.Exists("PLAYER.TMP"));
+  // Play goes on with the new player in memory.
+  t.keys.Keys({" ", Key::kDown, Key::kEnter});
+  EXPECT_EQ(Run(), 2);
+}
+
+}  // namespace
+}  // namespace tavrix

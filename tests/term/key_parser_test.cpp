@@ -1,0 +1,136 @@
+// Terminal bytes to key texts, including the Escape timing and split sequences.
+#include "term/key_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "console/keys.h"
+#include "term/cp437.h"
+
+namespace tavrix {
+namespace {
+
+std::vector<std::string> KeysOf(std::string_view bytes, bool utf8 = true) {
+  KeyParser p(utf8);
+  p.Feed(bytes, 0);
+  std::vector<std::string> out;
+  for (std::string k; !(k = p.Next(1.0)).empty();) out.push_back(k);
+  return out;
+}
+
+TEST(KeyParser, SequencesOfCommonTerminals) {
+  struct Case {
+    std::string bytes;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {"aZ5", {"a", "Z", "5"}},
+      {"\r", {Key::kEnter}},
+      {"\n", {Key::kEnter}},
+      {"\x7f", {Key::kBackspace}},
+      {"\x08", {Key::kBackspace}},
+      {" ", {Key::kSpace}},
+      {"\x03\x13", {"\x03", "\x13"}},  // Ctrl+C and Ctrl+S arrive as characters
+      {"\x1b[A\x1b[B\x1b[C\x1b[D", {Key::kUp, Key::kDown, Key::kRight, Key::kLeft}},
+      {"\x1bOA\x1bOB\x1bOC\x1bOD", {Key::kUp, Key::kDown, Key::kRight, Key::kLeft}},
+      {"\x1bOP\x1bOQ\x1bOR\x1bOS", {Key::kF1, Key::kF2, Key::kF3, Key::kF4}},
+      {"\x1b[11~\x1b[12~\x1b[13~\x1b[14~", {Key::kF1, Key::kF2, Key::kF3, Key::kF4}},
+      {"\x1b[15~\x1b[21~", {Key::kF5, Key::kF10}},
+      {"\x1b[[A\x1b[[B\x1b[[E", {Key::kF1, Key::kF2, Key::kF5}},  // Linux console
+      {"\x1b[5~\x1b[6~\x1b[3~", {Key::kPageUp, Key::kPageDown, Key::kDelete}},
+      {"\x1b[H\x1b[F\x1b[1~\x1b[4~\x1b[7~\x1b[8~\x1bOH\x1bOF",
+       {Key::kHome, Key::kEnd, Key::kHome, Key::kEnd, Key::kHome, Key::kEnd, Key::kHome,
+        Key::kEnd}},
+      {"\x1b[1;5C\x1b[1;5D\x1bOc\x1bOd",
+       {Key::kCtrlRight, Key::kCtrlLeft, Key::kCtrlRight, Key::kCtrlLeft}},
+      {"\x1b[1;2P\x1b[1;3A", {Key::kF1, Key::kUp}},
+      {"\x1b[2~\x1b[17~\x1b[200~x", {"x"}},  // keys the game does not use give nothing
+      {"\x1bx", {Key::kEscape, "x"}},
+      {"\x1b\x1b[A", {Key::kEscape, Key::kUp}},
+      {std::string("a\0b", 3), {"a", "b"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KeysOf(c.bytes), c.keys) << c.bytes.substr(1);
+}
+
+TEST(KeyParser, TypedUtf8BecomesCodePage437) {
+  EXPECT_EQ(KeysOf("\xc3\xa9"), std::vector<std::string>{"\x82"});      // é
+  EXPECT_EQ(KeysOf("\xe2\x99\xa5"), std::vector<std::string>{"\x03"});  // ♥
+  EXPECT_EQ(KeysOf("\xc2\xbf"), std::vector<std::string>{"\xa8"});      // ¿
+  EXPECT_EQ(KeysOf("\xe2\x82\xac"
+                   "a"),
+            std::vector<std::string>{"a"});  // € has no code
+  EXPECT_EQ(KeysOf("\xf0\x9f\x98\x80"
+                   "b"),
+            std::vector<std::string>{"b"});
+  EXPECT_EQ(KeysOf("\x80\xff"
+                   "c"),
+            std::vector<std::string>{"c"});
+  EXPECT_EQ(KeysOf("\xe9", false), std::vector<std::string>{"\x82"});  // Latin-1 terminal
+}
+
+TEST(KeyParser, LoneEscapeWaitsFiftyMilliseconds) {
+  KeyParser p;
+  p.Feed("\x1b", 10.0);
+  EXPECT_EQ(p.Next(10.0), "");
+  EXPECT_EQ(p.Next(10.049), "");
+  EXPECT_DOUBLE_EQ(p.Deadline(), 10.05);
+  EXPECT_EQ(p.Next(10.05), Key::kEscape);
+  EXPECT_EQ(p.Next(10.06), "");
+  EXPECT_EQ(p.Deadline(), std::numeric_limits<double>::infinity());
+}
+
+TEST(KeyParser, SequenceSplitAcrossReadsIsJoined) {
+  KeyParser p;
+  p.Feed("\x1b", 1.0);
+  EXPECT_EQ(p.Next(1.01), "");
+  p.Feed("[", 1.02);
+  EXPECT_EQ(p.Next(1.03), "");
+  p.Feed("1", 1.03);
+  p.Feed("5~", 1.04);
+  EXPECT_EQ(p.Next(1.04), Key::kF5);
+  p.Feed("\xe2\x99", 2.0);
+  EXPECT_EQ(p.Next(2.0), "");
+  p.Feed("\xa5", 2.01);
+  EXPECT_EQ(p.Next(2.01), "\x03");
+}
+
+TEST(KeyParser, KeysKeepTheirArrivalTime) {
+  KeyParser p;
+  EXPECT_EQ(p.NextArrival(), std::numeric_limits<double>::infinity());
+  p.Feed("ab", 3.0);
+  p.Feed("c", 3.5);
+  EXPECT_DOUBLE_EQ(p.NextArrival(), 3.0);
+  p.Next(4.0);
+  p.Next(4.0);
+  EXPECT_DOUBLE_EQ(p.NextArrival(), 3.5);
+}
+
+TEST(KeyParser, SequenceCutShortGivesEscapeAndTheRestAsKeys) {
+  KeyParser p;
+  p.Feed("\x1b[", 5.0);
+  EXPECT_EQ(p.Next(5.01), "");
+  EXPECT_EQ(p.Next(5.06), Key::kEscape);
+  EXPECT_EQ(p.Next(5.06), "[");
+  EXPECT_EQ(p.Next(5.06), "");
+}
+
+TEST(Cp437, EveryCodeShowsAsAPrintableCharacter) {
+  for (int code = 0; code < 256; ++code) {
+    const char32_t u = Cp437ToUnicode(static_cast<std::uint8_t>(code));
+    EXPECT_TRUE(u >= 0x20 && u != 0x7f && !(u >= 0x80 && u < 0xa0)) << code;
+    const char a = Cp437ToAscii(static_cast<std::uint8_t>(code));
+    EXPECT_TRUE(a >= 0x20 && a < 0x7f) << code;
+    if (code != 0 && code != 32) {
+      EXPECT_EQ(UnicodeToCp437(u), code) << code;
+    }
+  }
+  EXPECT_EQ(Cp437ToUnicode(4), U'♦');
+  EXPECT_EQ(Cp437ToUnicode(16), U'►');
+  EXPECT_EQ(Cp437ToUnicode(24), U'↑');
+  EXPECT_EQ(Cp437ToUnicode(127), U'⌂');
+  EXPECT_EQ(Cp437ToUnicode(205), U'═');
+  EXPECT_EQ(Cp437ToUnicode(220), U'▄');
+}
+
+}  // namespace
+}  // namespace tavrix
