@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "data/art.h"
 #include "data/line_reader.h"
 
 namespace tavrix::check {
@@ -187,6 +188,22 @@ bool CheckArtFile(const std::filesystem::path& path, const std::string& name, Ar
     out.Error(name, open->line,
               open->tag + " has no closing tag [/" + open->tag.substr(1) +
                   "]; it runs to the end of the file");
+  }
+  // Every section as the game's own art loader reads it must match the section as
+  // scanned here; a difference is a fault of the file the scan did not name.
+  for (const auto& s : art.sections) {
+    if (art.Find(s.tag) != &s) continue;
+    LineReader again(path);
+    const ArtLines loaded = ReadArtSection(again, s.tag);
+    bool same = loaded.Count() == static_cast<int>(s.lines.size());
+    for (int i = 1; same && i <= loaded.Count(); ++i) {
+      same = loaded[i] == s.lines[static_cast<std::size_t>(i - 1)];
+    }
+    if (!same) {
+      out.Error(name, s.line,
+                "the game reads " + std::to_string(loaded.Count()) + " lines for " + s.tag +
+                    ", not the " + std::to_string(s.lines.size()) + " this section holds");
+    }
   }
   for (const auto& r : kRooms) {
     const ArtSection* s = art.Find(r.tag);
