@@ -229,6 +229,13 @@ std::vector<int> RisingLengths(int n, int first, int last) {
   // Longer keywords get a larger share: weights 4, 5, 6, 7 for lengths 4 to 7.
   std::vector<int> out;
   if (n <= 0) return out;
+  if (n <= last - first) {
+    // Fewer puzzles than lengths: the first, the last and evenly between.
+    for (int i = 0; i < n; ++i) {
+      out.push_back(n == 1 ? first : first + (i * (last - first) + (n - 1) / 2) / (n - 1));
+    }
+    return out;
+  }
   int weight_sum = 0;
   for (int len = first; len <= last; ++len) weight_sum += len;
   int given = 0;
