@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     tavrix::Terminal terminal(console);
     tavrix::SystemClock clock;
     tavrix::SystemRandom random;
+    random.Seed(static_cast<std::uint64_t>(clock.SecondsSinceMidnight() * 1000));
     SilentSound sound;
     tavrix::Io io{console, terminal, clock, random, sound, terminal};
     tavrix::ProgramState state;

@@ -76,13 +76,17 @@ int LineReader::Next() {
 
 std::string LineReader::ReadLine() {
   std::string line;
-  for (int c = Next(); c >= 0; c = Next()) {
-    if (c == '\n') break;
-    if (c == '\r') {
-      if (Peek() == '\n') Next();
-      break;
-    }
-    if (line.size() < kMaxLineLength) line += static_cast<char>(c);
+  while (begin_ != end_ || Fill()) {
+    const char* bytes = memory_ != nullptr ? memory_ : buffer_.data();
+    std::size_t stop = begin_;
+    while (stop != end_ && bytes[stop] != '\r' && bytes[stop] != '\n') ++stop;
+    const std::size_t room = kMaxLineLength - line.size();
+    line.append(bytes + begin_, std::min(room, stop - begin_));
+    position_ += stop - begin_;
+    begin_ = stop;
+    if (stop == end_) continue;  // the line goes on in the next piece of the file
+    if (Next() == '\r' && Peek() == '\n') Next();
+    break;
   }
   return line;
 }

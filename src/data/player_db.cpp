@@ -55,7 +55,7 @@ SaveResult Rewrite(const DataDir& dir, FileOps& ops,
   if (auto err = OpenOld(old, kPlayerFile)) return err;
   SafeFileWriter out(ops, target, dir.Find(kPlayerTempFile));
   rewrite(old, [&out](std::string_view line) { out.WriteLine(line); });
-  if (old.Error() != 0) out.Fail(std::generic_category().message(old.Error()));
+  if (old.IsOpen() && old.Error() != 0) out.Fail(std::generic_category().message(old.Error()));
   return out.Commit();
 }
 
@@ -69,7 +69,10 @@ void LoadPlayerIndex(PlayerDb& db, LineReader& file) {
   } while (!file.AtEnd());
 }
 
-std::string PlayerTag(std::string_view header) { return SplitField(1, '|', header); }
+// Field 1 without splitting the whole line: the text before the first bar, or all of it.
+std::string PlayerTag(std::string_view header) {
+  return std::string(header.substr(0, header.find('|')));
+}
 
 std::string PlayerCloser(std::string_view tag) {
   return "[/" + std::string(tag.empty() ? tag : tag.substr(1)) + "]";

@@ -41,7 +41,7 @@ void LoadPlayerIndex(PlayerDb& db, LineReader& file);
 
 // Reads the block of player n (index into player_index) into player_collections and
 // player_puzzles; an unknown player or a missing file leaves both empty. The caller
-// draws the backdrop the design pairs with loading (clear screen, logo, frame): that
+// draws the backdrop that goes with loading (clear screen, logo, frame): that
 // is a screen's business, not the data layer's.
 void LoadPlayer(PlayerDb& db, const DataDir& dir, int n);
 // The same, reading from file. Empty lines are skipped. The block ends at its

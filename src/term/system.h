@@ -12,14 +12,15 @@ class SystemClock : public Clock {
   DateTime Now() override;
 };
 
-// A Mersenne Twister; the game seeds it from the time of day.
+// A Mersenne Twister; the game seeds it from the time of day (at start-up, and
+// again where a screen asks for it).
 class SystemRandom : public Random {
  public:
   void Seed(std::uint64_t seed) override { engine_.seed(seed); }
   int Uniform(int lo, int hi) override;
 
  private:
-  std::mt19937_64 engine_{std::random_device{}()};
+  std::mt19937_64 engine_;
 };
 
 }  // namespace tavrix

@@ -1,0 +1,223 @@
+// The catalogue: sections in any order, progress texts, collections, puzzle blocks
+// and the prefix rule, on the fixture catalogue and small inline files.
+#include "data/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "data_test_util.h"
+
+namespace tavrix {
+namespace {
+
+using testing::CrLf;
+using V = std::vector<std::string>;
+
+V Items(const TextList& list) {
+  V v;
+  for (int k = 1; k <= list.Count(); ++k) v.push_back(list[k]);
+  return v;
+}
+
+Catalogue LoadText(const std::string& text) {
+  Catalogue cat;
+  auto file = LineReader::FromText(text);
+  LoadCatalogue(cat, file);
+  return cat;
+}
+
+class FixtureCatalogue : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testing::CopyFixtures(dir_, {"TXPUZ.DAT"});
+    LineReader file(data_.Find(kCatalogueFile));
+    ASSERT_TRUE(file.IsOpen());
+    con_.MoveTo(17, 1);
+    LoadCatalogue(cat_, file, con_, true);
+  }
+  testing::TempDir dir_;
+  DataDir data_{dir_.Path()};
+  Console con_;
+  Catalogue cat_;
+};
+
+TEST_F(FixtureCatalogue, TablesFromSectionsInAnyOrder) {
+  EXPECT_EQ(Items(cat_.free_play_list), (V{"CATS", "", "DOG"}));
+  EXPECT_EQ(Items(cat_.collection_list), (V{"{Starter|first collection|x", "{Big|second"}));
+  // "ab" (two characters) is not counted; "abc" without a bar is.
+  EXPECT_EQ(Items(cat_.collection_sizes), (V{"3", "1"}));
+  EXPECT_EQ(Items(cat_.puzzle_headers),
+            (V{"{CATS|1|x|120|5|y}", "{DOG|2|x|0|0|y}", "{CAT|3|x|60|3|y}", "{EMPTY|1|x|0|0|y}"}));
+  EXPECT_EQ(Items(cat_.puzzle_counts), (V{"3|2|1|extra|more", "4|1", "2|0|0", "0|0"}));
+  EXPECT_EQ(cat_.free_play_list[0], "");
+  EXPECT_EQ(cat_.free_play_list[4], "");
+}
+
+TEST_F(FixtureCatalogue, ProgressOnTheCursorRow) {
+  EXPECT_EQ(testing::Cells(con_, 17, 31, 46), "Load puzzles:4/4");
+  EXPECT_EQ(testing::Cells(con_, 16, 1, 80), std::string(80, ' '));
+  EXPECT_EQ(testing::Cells(con_, 18, 1, 80), std::string(80, ' '));
+}
+
+TEST_F(FixtureCatalogue, CollectionLoadsLinesWithABar) {
+  LoadCollection(cat_, data_, 1);
+  EXPECT_EQ(Items(cat_.collection_puzzles), (V{"CATS|1", "DOG|2"}));
+  LoadCollection(cat_, data_, 2);
+  EXPECT_EQ(Items(cat_.collection_puzzles), (V{"CAT|1"}));
+  for (int c : {0, 3, -1}) {
+    LoadCollection(cat_, data_, c);
+    EXPECT_EQ(cat_.collection_puzzles.Count(), 0) << c;
+  }
+}
+
+TEST_F(FixtureCatalogue, FreePlayPuzzleBlock) {
+  EXPECT_TRUE(LoadPuzzle(cat_, data_, 0, 1));
+  EXPECT_EQ(cat_.puzzle_theme, "15000700020007BRICKS");
+  EXPECT_EQ(Items(cat_.puzzle_lines), (V{"CATS|1,1|1", "ACTS|2,1|1"}));
+  EXPECT_EQ(cat_.PuzzleLineCount(), 2);
+  EXPECT_TRUE(LoadPuzzle(cat_, data_, 0, 3));
+  EXPECT_EQ(cat_.puzzle_theme, "07000700000000");
+  EXPECT_EQ(Items(cat_.puzzle_lines), (V{"DOG|1,1|1", "GOD|1,2|2"}));
+}
+
+TEST_F(FixtureCatalogue, PrefixRuleFindsTheEarlierLongerName) {
+  // CAT is puzzle 3, but "{CATS|" stands first and begins with "{CAT": its block is
+  // read, on to the first "{/CAT}".
+  EXPECT_TRUE(LoadPuzzle(cat_, data_, 2, 3));
+  EXPECT_EQ(Items(cat_.collection_puzzles), (V{"CAT|1"}));
+  EXPECT_EQ(cat_.puzzle_theme, "15000700020007BRICKS");
+  const V lines = Items(cat_.puzzle_lines);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "CATS|1,1|1");
+  EXPECT_EQ(lines[2], "{/CATS}");
+  EXPECT_EQ(lines.back(), "ACT|1,2|2");
+}
+
+TEST(Catalogue, PrefixRuleInTheOtherOrderLoadsBoth) {
+  testing::TempDir dir;
+  dir.Write("txpuz.dat",
+            CrLf({"[PUZZLES]", "{CAT|1|x|0|0|y|1|0", "a", "b", "T1", "CAT|1,1|1", "{/CAT}",
+                  "{CATS|1|x|0|0|y|1|0", "a", "b", "T2", "CATS|1,1|1", "{/CATS}", "[/PUZZLES]"}));
+  DataDir data(dir.Path());
+  Catalogue cat;
+  cat.free_play_list.Append("CAT");
+  cat.free_play_list.Append("CATS");
+  EXPECT_TRUE(LoadPuzzle(cat, data, 0, 1));
+  EXPECT_EQ(cat.puzzle_theme, "T1");
+  EXPECT_EQ(Items(cat.puzzle_lines), (V{"CAT|1,1|1"}));
+  EXPECT_TRUE(LoadPuzzle(cat, data, 0, 2));
+  EXPECT_EQ(cat.puzzle_theme, "T2");
+  EXPECT_EQ(Items(cat.puzzle_lines), (V{"CATS|1,1|1"}));
+}
+
+TEST_F(FixtureCatalogue, NotFoundAndShortBlocksKeepTheTheme) {
+  ASSERT_TRUE(LoadPuzzle(cat_, data_, 0, 1));
+  // The blank free-play entry finds nothing; the theme stays, the lines go.
+  EXPECT_FALSE(LoadPuzzle(cat_, data_, 0, 2));
+  EXPECT_EQ(cat_.PuzzleLineCount(), 0);
+  EXPECT_EQ(cat_.puzzle_theme, "15000700020007BRICKS");
+  // EMPTY has no third line: found, no words, theme as before.
+  EXPECT_TRUE(LoadPuzzle(cat_, data_, 1, 4));
+  EXPECT_EQ(cat_.PuzzleLineCount(), 0);
+  EXPECT_EQ(cat_.puzzle_theme, "15000700020007BRICKS");
+  EXPECT_FALSE(LoadPuzzle(cat_, data_, 0, 99));
+  EXPECT_FALSE(LoadPuzzle(cat_, data_, 1, 0));
+}
+
+TEST(Catalogue, MissingFileLoadsNothing) {
+  testing::TempDir dir;
+  DataDir data(dir.Path());
+  Catalogue cat;
+  cat.free_play_list.Append("CAT");
+  cat.collection_list.Append("{C|x");
+  cat.puzzle_theme = "keep";
+  EXPECT_FALSE(LoadPuzzle(cat, data, 0, 1));
+  LoadCollection(cat, data, 1);
+  EXPECT_EQ(cat.collection_puzzles.Count(), 0);
+  EXPECT_EQ(cat.puzzle_theme, "keep");
+}
+
+TEST(Catalogue, ProgressMarksAndTotalWithoutCountLine) {
+  struct Case {
+    std::string file;
+    std::string at31;  // columns 31 to 50 of row 9
+  } cases[] = {
+      {CrLf({"[FREEPLAY]", "A", "[/FREEPLAY]"}), "          DAT       "},
+      {CrLf({"[COLLECTIONS]", "[/COLLECTIONS]"}), "          COL       "},
+      {CrLf({"[PUZZLES]", "{A|1|x|0|0|y|1|0", "[/PUZZLES]"}), "Load puzzles:1/0    "},
+      {CrLf({"[PUZZLES]", "{A|1|x|0|0|y|1|0", "#7", "{B|1|x|0|0|y|1|0"}), "Load puzzles:2/7    "},
+      {CrLf({"[PUZZLES]", "#99999999999999999999", "{A|1"}), "Load puzzles:1/90071"},
+  };
+  for (const auto& c : cases) {
+    Catalogue cat;
+    Console con;
+    con.MoveTo(9, 1);
+    auto file = LineReader::FromText(c.file);
+    LoadCatalogue(cat, file, con, true);
+    EXPECT_EQ(testing::Cells(con, 9, 31, 50), c.at31) << c.file;
+    Console quiet;
+    auto again = LineReader::FromText(c.file);
+    LoadCatalogue(cat, again, quiet, false);
+    EXPECT_EQ(testing::Row(quiet, 9), std::string(80, ' '));
+  }
+}
+
+TEST(Catalogue, HeaderFieldsAndOddLines) {
+  const Catalogue cat = LoadText(CrLf({
+      "[PUZZLES]",
+      "{SEVEN|1|x|30|2|y|5|1",  // seven bars: no bag words field
+      "{SHORT|1|x",             // fewer than six bars: kept whole, no counts
+      "{",                      // one character: ignored
+      "#",                      // count line without a number: total 0
+      "{/SEVEN}", "plain text", "[/PUZZLES]",
+      "{OUTSIDE|1|x|0|0|y|1",  // outside every section: ignored
+  }));
+  EXPECT_EQ(Items(cat.puzzle_headers), (V{"{SEVEN|1|x|30|2|y}", "{SHORT|1|x}"}));
+  EXPECT_EQ(Items(cat.puzzle_counts), (V{"5|1", ""}));
+}
+
+TEST(Catalogue, CollectionSizesFollowTheCloser) {
+  const Catalogue cat = LoadText(CrLf({
+      "[COLLECTIONS]",
+      "{/Orphan}",  // a closer before any header belongs to no collection
+      "{A|x", "P1|1",
+      "{B|x",  // A has no closer: its size stays empty
+      "P2|1", "P3|1", "{/B}", "P4|1",
+      "{/B}",  // a second closer counts on from the same header
+  }));
+  EXPECT_EQ(Items(cat.collection_list), (V{"{A|x", "{B|x"}));
+  EXPECT_EQ(Items(cat.collection_sizes), (V{"", "3"}));
+}
+
+TEST(Catalogue, EmptyAndUnclosedFiles) {
+  const Catalogue empty = LoadText("");
+  EXPECT_EQ(
+      empty.free_play_list.Count() + empty.collection_list.Count() + empty.puzzle_headers.Count(),
+      0);
+  // A section never closed takes every later line.
+  const Catalogue open = LoadText("[FREEPLAY]\r\nA\r\n[PUZZLES]\r\n{X|1|x|0|0|y|1");
+  EXPECT_EQ(Items(open.free_play_list), (V{"A", "[PUZZLES]", "{X|1|x|0|0|y|1"}));
+  EXPECT_EQ(open.puzzle_headers.Count(), 0);
+}
+
+TEST(Catalogue, MoreEntriesThanTheGameWasMadeFor) {
+  std::string text = "[FREEPLAY]\r\n";
+  for (int i = 0; i < 300; ++i) text += "P" + std::to_string(i) + "\r\n";
+  text += "[/FREEPLAY]\r\n[PUZZLES]\r\n";
+  for (int i = 0; i < 300; ++i) text += "{P" + std::to_string(i) + "|1|x|0|0|y|1|0\r\n";
+  const Catalogue cat = LoadText(text);
+  EXPECT_EQ(cat.free_play_list.Count(), 300);
+  EXPECT_EQ(cat.puzzle_headers.Count(), 300);
+  EXPECT_EQ(cat.free_play_list[300], "P299");
+
+  std::string block = "[PUZZLES]\r\n{BIG|1|x|0|0|y|1|0\r\na\r\nb\r\nT\r\n";
+  for (int i = 0; i < 150; ++i) block += "W" + std::to_string(i) + "|1,1|1\r\n";
+  Catalogue big;
+  auto file = LineReader::FromText(block);
+  EXPECT_TRUE(ReadPuzzleBlock(file, "BIG", big.puzzle_lines, big.puzzle_theme));
+  EXPECT_EQ(big.PuzzleLineCount(), 150);
+}
+
+}  // namespace
+}  // namespace tavrix

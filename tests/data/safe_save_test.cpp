@@ -1,0 +1,276 @@
+// Saving never loses the player database: a failure at any step leaves PLAYER.DAT
+// as it was, removes PLAYER.TMP and reports the file and the reason; a program
+// killed at any moment of a save leaves a complete PLAYER.DAT.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <random>
+#include <set>
+
+#include "data/player_db.h"
+#include "data_test_util.h"
+
+namespace tavrix {
+namespace {
+
+using testing::CrLf;
+
+enum class Step { kNone, kRemove, kOpen, kWrite, kSync, kClose, kRename, kSyncDir };
+
+// The real operations, with one step made to fail with a chosen errno.
+class FailingOps : public PosixFileOps {
+ public:
+  FailingOps(Step step, int err) : step_(step), err_(err) {}
+  int Remove(const std::filesystem::path& p) override {
+    return Fails(Step::kRemove) ? err_ : PosixFileOps::Remove(p);
+  }
+  int OpenForWrite(const std::filesystem::path& p, const std::filesystem::path& like,
+                   int& fd) override {
+    return Fails(Step::kOpen) ? err_ : PosixFileOps::OpenForWrite(p, like, fd);
+  }
+  // A failing write first writes half, as a disk that fills up does.
+  int Write(int fd, const char* data, std::size_t n) override {
+    if (!Fails(Step::kWrite)) return PosixFileOps::Write(fd, data, n);
+    PosixFileOps::Write(fd, data, n / 2);
+    return err_;
+  }
+  int Sync(int fd) override { return Fails(Step::kSync) ? err_ : PosixFileOps::Sync(fd); }
+  int Close(int fd) override {
+    const int real = PosixFileOps::Close(fd);  // the descriptor is gone either way
+    return Fails(Step::kClose) ? err_ : real;
+  }
+  int Rename(const std::filesystem::path& a, const std::filesystem::path& b) override {
+    return Fails(Step::kRename) ? err_ : PosixFileOps::Rename(a, b);
+  }
+  int SyncDir(const std::filesystem::path& d) override {
+    return Fails(Step::kSyncDir) ? err_ : PosixFileOps::SyncDir(d);
+  }
+
+ private:
+  // Only the first call of the step fails (the clean-up after it runs for real).
+  bool Fails(Step s) {
+    if (s != step_ || failed_) return false;
+    failed_ = true;
+    return true;
+  }
+  Step step_;
+  int err_;
+  bool failed_ = false;
+};
+
+const std::string kOld =
+    CrLf({"[P1|Ann|01012026|01012026|0|0|0|0]", "{COLLECTIONS}", "{/COLLECTIONS}", "{PUZZLES}",
+          "{/PUZZLES}", "[/P1]", "", "[P2|Bob|01012026|01012026|0|0|0|0]", "{COLLECTIONS}",
+          "{/COLLECTIONS}", "{PUZZLES}", "{/PUZZLES}", "[/P2]"});
+
+PlayerDb TwoPlayers() {
+  PlayerDb db;
+  db.player_index.Append("[P1|Ann|01012026|01012026|0|0|0|0]");
+  db.player_index.Append("[P2|Bob|01012026|05022026|60|5|1|0]");
+  db.current_player = 2;
+  // Enough records that the copy is written in more than one piece.
+  for (int i = 0; i < 4000; ++i) {
+    db.player_puzzles.Append("PUZZLE" + std::to_string(i) + "|1|050220261200|30|12|4|0|0");
+  }
+  return db;
+}
+
+TEST(SafeSave, EachFailingStepLeavesTheOldFileAndNoTempFile) {
+  struct Case {
+    Step step;
+    int err;
+    const char* reason;
+  } cases[] = {
+      {Step::kRemove, EACCES, "Permission denied"},
+      {Step::kOpen, EROFS, "Read-only file system"},
+      {Step::kOpen, EEXIST, "File exists"},
+      {Step::kWrite, ENOSPC, "No space left on device"},
+      {Step::kWrite, EIO, "Input/output error"},
+      {Step::kSync, EIO, "Input/output error"},
+      {Step::kClose, EDQUOT, "Disk quota exceeded"},
+      {Step::kRename, EXDEV, "Invalid cross-device link"},
+  };
+  for (const auto& c : cases) {
+    testing::TempDir dir;
+    dir.Write("PLAYER.DAT", kOld);
+    DataDir data(dir.Path());
+    PlayerDb db = TwoPlayers();
+    const PlayerDb before = db;
+    FailingOps ops(c.step, c.err);
+    const SaveResult r = SavePlayer(db, data, ops);
+    ASSERT_TRUE(r.has_value()) << c.reason;
+    EXPECT_EQ(r->Message(), std::string("Cannot save PLAYER.DAT: ") + c.reason);
+    EXPECT_EQ(dir.Read("PLAYER.DAT"), kOld) << c.reason;
+    EXPECT_FALSE(dir.Exists("PLAYER.TMP")) << c.reason;
+    EXPECT_EQ(db.player_index, before.player_index);  // play goes on with memory as it was
+    EXPECT_EQ(db.player_puzzles, before.player_puzzles);
+  }
+}
+
+TEST(SafeSave, FailedDeleteKeepsThePlayerEverywhere) {
+  for (Step step : {Step::kOpen, Step::kWrite, Step::kSync, Step::kRename}) {
+    testing::TempDir dir;
+    dir.Write("PLAYER.DAT", kOld);
+    DataDir data(dir.Path());
+    PlayerDb db = TwoPlayers();
+    db.current_player = 1;
+    FailingOps ops(step, ENOSPC);
+    const SaveResult r = DeletePlayer(db, data, ops);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->Message(), "Cannot save PLAYER.DAT: No space left on device");
+    EXPECT_EQ(dir.Read("PLAYER.DAT"), kOld);
+    EXPECT_FALSE(dir.Exists("PLAYER.TMP"));
+    EXPECT_EQ(db.player_index.Count(), 2);
+  }
+}
+
+TEST(SafeSave, FirstPlayerFileFailureLeavesNoFile) {
+  testing::TempDir dir;
+  DataDir data(dir.Path());
+  FailingOps ops(Step::kWrite, ENOSPC);
+  const SaveResult r = WriteFirstPlayerFile(data, ops, NewPlayerHeader(1, "Ann", "05022026"));
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->Message(), "Cannot save PLAYER.DAT: No space left on device");
+  EXPECT_FALSE(dir.Exists("PLAYER.DAT"));
+  EXPECT_FALSE(dir.Exists("PLAYER.TMP"));
+}
+
+TEST(SafeSave, FolderSyncFailureComesAfterTheNewCopyIsInPlace) {
+  testing::TempDir dir;
+  dir.Write("PLAYER.DAT", kOld);
+  DataDir data(dir.Path());
+  PlayerDb db = TwoPlayers();
+  FailingOps ops(Step::kSyncDir, EIO);
+  const SaveResult r = SavePlayer(db, data, ops);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->Message(), "Cannot save PLAYER.DAT: Input/output error");
+  EXPECT_NE(dir.Read("PLAYER.DAT"), kOld);
+  EXPECT_TRUE(dir.Read("PLAYER.DAT").ends_with(CrLf({"{/PUZZLES}", "[/P2]"})));
+  EXPECT_FALSE(dir.Exists("PLAYER.TMP"));
+}
+
+TEST(SafeSave, UnreadableOldCopyStopsTheSave) {
+  testing::TempDir dir;
+  std::filesystem::create_directory(dir.Path() / "PLAYER.DAT");
+  DataDir data(dir.Path());
+  PlayerDb db = TwoPlayers();
+  PosixFileOps ops;
+  const SaveResult r = SavePlayer(db, data, ops);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->Message(), "Cannot save PLAYER.DAT: Is a directory");
+  EXPECT_TRUE(std::filesystem::is_directory(dir.Path() / "PLAYER.DAT"));
+  EXPECT_FALSE(dir.Exists("PLAYER.TMP"));
+}
+
+TEST(SafeSave, NeverWritesThroughALinkedTempFile) {
+  testing::TempDir dir;
+  dir.Write("PLAYER.DAT", kOld);
+  dir.Write("VICTIM.TXT", "keep me");
+  std::filesystem::create_symlink(dir.Path() / "VICTIM.TXT", dir.Path() / "PLAYER.TMP");
+  DataDir data(dir.Path());
+  PlayerDb db = TwoPlayers();
+  PosixFileOps ops;
+  ASSERT_EQ(SavePlayer(db, data, ops), std::nullopt);
+  EXPECT_EQ(dir.Read("VICTIM.TXT"), "keep me");
+  EXPECT_FALSE(std::filesystem::is_symlink(dir.Path() / "PLAYER.DAT"));
+  EXPECT_TRUE(dir.Read("PLAYER.DAT").starts_with("[P1|Ann|"));
+  EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir.Path() / "PLAYER.TMP")));
+}
+
+TEST(SafeSave, KeepsThePermissionsOfTheOldFile) {
+  testing::TempDir dir;
+  dir.Write("PLAYER.DAT", kOld);
+  ::chmod((dir.Path() / "PLAYER.DAT").c_str(), 0600);
+  DataDir data(dir.Path());
+  PlayerDb db = TwoPlayers();
+  PosixFileOps ops;
+  ASSERT_EQ(SavePlayer(db, data, ops), std::nullopt);
+  struct stat st {};
+  ASSERT_EQ(::stat((dir.Path() / "PLAYER.DAT").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+}
+
+TEST(SafeSave, ReplacesTheFileWhateverTheCaseOfItsName) {
+  testing::TempDir dir;
+  dir.Write("player.dat", kOld);
+  DataDir data(dir.Path());
+  PlayerDb db = TwoPlayers();
+  PosixFileOps ops;
+  ASSERT_EQ(SavePlayer(db, data, ops), std::nullopt);
+  EXPECT_FALSE(dir.Exists("PLAYER.DAT"));
+  EXPECT_NE(dir.Read("player.dat"), kOld);
+}
+
+// A complete database as the saver in the child writes it: both blocks closed, the
+// second holding exactly `records` records with consecutive numbers.
+bool Complete(const std::string& bytes, std::set<int>* seen) {
+  auto file = LineReader::FromText(bytes);
+  PlayerDb db;
+  LoadPlayerIndex(db, file);
+  if (db.player_index.Count() != 2 || !bytes.ends_with("[/P2]\r\n")) return false;
+  auto block = LineReader::FromText(bytes);
+  CountedList collections, puzzles;
+  ReadPlayerBlock(block, "[P2", collections, puzzles);
+  const int n = puzzles.Count();
+  if (db.player_index[2] != "[P2|Bob|01012026|01012026|" + std::to_string(n) + "|0|0|0]") {
+    return false;
+  }
+  for (int i = 1; i <= n; ++i) {
+    if (puzzles[i] != "R" + std::to_string(i) + "|1|050220261200|30|12|4|0|0") return false;
+  }
+  seen->insert(n);
+  return true;
+}
+
+// The saver run in the child: a growing and shrinking database, saved for ever.
+[[noreturn]] void SaveForEver(const std::filesystem::path& folder, int first_round) {
+  DataDir data(folder);
+  PosixFileOps ops;
+  for (int round = first_round;; ++round) {
+    PlayerDb db;
+    const int n = round % 300;
+    db.player_index.Append("[P1|Ann|01012026|01012026|0|0|0|0]");
+    db.player_index.Append("[P2|Bob|01012026|01012026|" + std::to_string(n) + "|0|0|0]");
+    db.current_player = 2;
+    for (int i = 1; i <= n; ++i) {
+      db.player_puzzles.Append("R" + std::to_string(i) + "|1|050220261200|30|12|4|0|0");
+    }
+    if (SavePlayer(db, data, ops)) _exit(3);
+  }
+}
+
+TEST(SafeSave, KilledAtRandomMomentsTheFileIsAlwaysComplete) {
+  testing::TempDir dir;
+  dir.Write("PLAYER.DAT", kOld);
+  std::mt19937 random(12345);
+  std::uniform_int_distribution<int> delay_us(0, 15000);
+  std::set<int> seen;
+  int kills = 0, interrupted = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(6);
+  for (; kills < 300 && std::chrono::steady_clock::now() < deadline; ++kills) {
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) SaveForEver(dir.Path(), kills * 37);
+    usleep(static_cast<useconds_t>(delay_us(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the saver stopped by itself: " << status;
+    if (dir.Exists("PLAYER.TMP")) ++interrupted;
+    const std::string bytes = dir.Read("PLAYER.DAT");
+    ASSERT_TRUE(bytes == kOld || Complete(bytes, &seen)) << "after kill " << kills;
+  }
+  EXPECT_GE(kills, 50);
+  // The child got far enough to replace the file with different copies.
+  EXPECT_GE(seen.size(), 2u);
+  std::cout << kills << " kills, " << interrupted << " left a PLAYER.TMP, " << seen.size()
+            << " different complete copies seen\n";
+}
+
+}  // namespace
+}  // namespace tavrix
