@@ -385,6 +385,16 @@ TEST(Plan, ReadsTheInputFile) {
   EXPECT_EQ(c.names, (std::vector<std::string>{"Vega", "Crow's Nest"}));
 }
 
+TEST(Plan, LinesOfBlanksAndCarriageReturnsAreSkipped) {
+  // Found by fuzzing: a line holding only a carriage return and a comment.
+  std::istringstream in("\r# comment\r\n \t \r\nfree\r\n\r\n  lengths 4\r\nend\r\n");
+  CataloguePlan plan;
+  std::string error;
+  EXPECT_TRUE(ParsePlan(in, "x.in", plan, error)) << error;
+  ASSERT_EQ(plan.sections.size(), 1u);
+  EXPECT_EQ(plan.sections[0].lengths, (std::vector<int>{4}));
+}
+
 TEST(Plan, ErrorsNameTheirLine) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"free\n  lengths 4\nend\nbogus 1\n", "x.in:4: unknown line"},

@@ -26,9 +26,10 @@ bool ToInt(const std::string& s, long long& v) {
 }
 
 std::string Trim(const std::string& s) {
-  const auto b = s.find_first_not_of(" \t");
+  const char* blanks = " \t\r\n\v\f";
+  const auto b = s.find_first_not_of(blanks);
   if (b == std::string::npos) return "";
-  const auto e = s.find_last_not_of(" \t");
+  const auto e = s.find_last_not_of(blanks);
   return s.substr(b, e - b + 1);
 }
 
@@ -82,6 +83,7 @@ bool ParsePlan(std::istream& in, const std::string& file_name, CataloguePlan& pl
       continue;
     }
     const auto tok = Tokens(line);
+    if (tok.empty()) continue;
     const std::string& what = tok[0];
     auto need = [&](std::size_t n) { return tok.size() >= n + 1; };
     if (what == "end") {
