@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <sstream>
 
 #include "names.h"
@@ -244,7 +245,7 @@ std::vector<int> RisingLengths(int n, int first, int last) {
   double acc = 0;
   for (int len = first; len <= last; ++len) {
     acc += static_cast<double>(n) * len / weight_sum;
-    const int upto = len == last ? n : static_cast<int>(acc + 0.5);
+    const int upto = len == last ? n : static_cast<int>(std::lround(acc));
     for (; given < upto; ++given) out.push_back(len);
   }
   return out;
