@@ -5,32 +5,35 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 
 #include "app/program.h"
 #include "console/console.h"
+#include "term/sound/speaker.h"
 #include "term/system.h"
 #include "term/terminal.h"
 
 namespace {
 
-class SilentSound : public tavrix::Sound {
- public:
-  void Play(std::string_view) override {}
-};
-
 void PrintUsage() {
-  std::cout << "Usage: tavrix\n"
+  std::cout << "Usage: tavrix [--no-sound]\n"
                "Plays Tavrix Text-Mode Edition in this terminal, with the data files\n"
-               "(TXPUZ.DAT, GRAPHICS.DAT, PLAYER.DAT, ...) of the current folder.\n";
+               "(TXPUZ.DAT, GRAPHICS.DAT, PLAYER.DAT, ...) of the current folder.\n"
+               "  --no-sound  play no tunes (they can also be muted with F4 while playing)\n";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  bool sound_wanted = true;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       PrintUsage();
       return 0;
+    }
+    if (std::strcmp(argv[i], "--no-sound") == 0) {
+      sound_wanted = false;
+      continue;
     }
     std::cerr << "tavrix: unknown option " << argv[i] << " (try --help)\n";
     return 2;
@@ -43,8 +46,11 @@ int main(int argc, char** argv) {
     tavrix::SystemClock clock;
     tavrix::SystemRandom random;
     random.Seed(static_cast<std::uint64_t>(clock.SecondsSinceMidnight() * 1000));
-    SilentSound sound;
-    tavrix::Io io{console, terminal, clock, random, sound, terminal};
+    // The speaker lives inside this block: its audio thread is joined before any
+    // closing message is printed.
+    std::unique_ptr<tavrix::Sound> sound =
+        sound_wanted ? tavrix::MakeSpeaker() : std::make_unique<tavrix::SilentSound>();
+    tavrix::Io io{console, terminal, clock, random, *sound, terminal};
     tavrix::ProgramState state;
     tavrix::DataDir dir(std::filesystem::current_path());
     tavrix::PosixFileOps files;

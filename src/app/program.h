@@ -2,6 +2,7 @@
 #pragma once
 
 #include "console/io.h"
+#include "console/tunes/tunes.h"
 #include "data/catalogue.h"
 #include "data/data_dir.h"
 #include "data/player_db.h"
@@ -17,6 +18,7 @@ struct ProgramState {
   int player_menu_mode = 0;
   // Column of the play screen's status panel.
   int status_column = 0;
+  Tunes tunes;
   Catalogue catalogue;
   PlayerDb players;
 };

@@ -1,5 +1,4 @@
 // Start-up: the display check, the title screen and opening the catalogue.
-#include <system_error>
 
 #include "app/program.h"
 #include "console/console.h"
@@ -49,13 +48,12 @@ void StartUp(Io& io, ProgramState& state, const DataDir& dir, FileOps& files) {
   con.SetColour(7, 0);
   con.ClearScreen();
   CheckDisplay(io);
-  state.player_menu_mode = 1;
+  InitTunes(state.tunes);
   state.status_column = 48;
+  state.player_menu_mode = 1;
   DrawTitleScreen(con);
 
   const auto path = dir.Find("txpuz.dat");
-  std::error_code ec;
-  if (std::filesystem::is_directory(path, ec)) ClearAndEnd(con);
   LineReader catalogue(path);
   if (!catalogue.IsOpen()) ClearAndEnd(con);
   LoadCatalogue(state.catalogue, catalogue, con, true);

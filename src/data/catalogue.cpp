@@ -183,8 +183,11 @@ bool ReadPuzzleBlock(LineReader& file, std::string_view name, TextList& lines, s
     } else if (line == closer) {
       return true;
     } else {
-      if (index == 2) theme = std::move(line);
-      if (index >= 3) lines.Append(std::move(line));
+      if (index == 2) {
+        theme = std::move(line);
+      } else if (index >= 3) {
+        lines.Append(std::move(line));
+      }
       ++index;
     }
   } while (!file.AtEnd());

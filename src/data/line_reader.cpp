@@ -2,6 +2,7 @@
 #include "data/line_reader.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,8 +18,18 @@ LineReader::LineReader(const std::filesystem::path& path) {
   do {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   } while (fd_ < 0 && errno == EINTR);
-  if (fd_ < 0) error_ = errno;
-  if (fd_ >= 0) buffer_.resize(kBufferSize);
+  if (fd_ < 0) {
+    error_ = errno;
+    return;
+  }
+  struct stat st {};
+  if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {  // a folder is no file to read
+    ::close(fd_);
+    fd_ = -1;
+    error_ = EISDIR;
+    return;
+  }
+  buffer_.resize(kBufferSize);
 }
 
 LineReader LineReader::FromText(std::string_view bytes) {

@@ -18,7 +18,8 @@ inline constexpr std::size_t kMaxLineLength = 1 << 16;
 // so an empty file reads as one empty line and a final line end adds no line.
 class LineReader {
  public:
-  // Opens a file; a file that cannot be opened reads as at its end (IsOpen false).
+  // Opens a file; a file that cannot be opened (or a folder) reads as at its end and
+  // IsOpen is false, so IsOpen is the test of a guarded open.
   explicit LineReader(const std::filesystem::path& path);
   // Reads from bytes in memory (not copied: they must outlive the reader).
   static LineReader FromText(std::string_view bytes);
@@ -29,6 +30,7 @@ class LineReader {
 
   bool IsOpen() const { return fd_ >= 0 || memory_ != nullptr; }
   // The errno of a failed open or read (0 when none); a read error ends the file.
+  // The savers refuse to replace a file whose old copy could not be read whole.
   int Error() const { return error_; }
   // The next line without its line end ("" at the end of the file).
   std::string ReadLine();

@@ -40,6 +40,7 @@ constexpr std::array<char32_t, 256> kToUnicode = {
 // through the terminal's own line-drawing set where it has one).
 char AsciiFor(char32_t u) {
   if (u >= 0x20 && u < 0x7F) return static_cast<char>(u);
+  // NOLINTBEGIN(bugprone-branch-clone): one stand-in serves several pictures
   switch (u) {
     case 0x2665:
       return 'h';
@@ -95,6 +96,7 @@ char AsciiFor(char32_t u) {
     default:
       break;
   }
+  // NOLINTEND(bugprone-branch-clone)
   // Latin letters with accents fall back to the plain letter.
   static constexpr std::pair<char32_t, char> kLatin[] = {
       {0xC7, 'C'}, {0xFC, 'u'}, {0xE9, 'e'}, {0xE2, 'a'}, {0xE4, 'a'}, {0xE0, 'a'}, {0xE5, 'a'},

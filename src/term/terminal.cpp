@@ -57,11 +57,22 @@ void OnFatalSignal(int sig) {
 constexpr int kFatalSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGSEGV,
                                  SIGBUS,  SIGFPE, SIGILL,  SIGABRT};
 
-void AppendCap(const char* name) {
+// A terminfo string capability, or nullptr when the terminal has none.
+const char* StringCap(const char* name) {
   char* s = tigetstr(const_cast<char*>(name));
-  if (s == nullptr || s == reinterpret_cast<char*>(-1)) return;
+  // terminfo marks a name that is not a string capability with (char*)-1.
+  if (s == reinterpret_cast<char*>(-1)) return nullptr;  // NOLINT(performance-no-int-to-ptr)
+  return s;
+}
+
+// Adds a capability to the sequence the signal handlers send (no terminator needed:
+// its length is kept beside it).
+void AppendCap(const char* name) {
+  const char* s = StringCap(name);
+  if (s == nullptr) return;
   const std::size_t len = std::strlen(s);
   if (g_restore_len + len >= sizeof g_restore_seq) return;
+  // NOLINTNEXTLINE(bugprone-not-null-terminated-result)
   std::memcpy(g_restore_seq + g_restore_len, s, len);
   g_restore_len += len;
 }
@@ -191,7 +202,7 @@ struct Terminal::Impl {
   double next_blink = 0;
   bool any_blinking = false;
   KeyParser parser;
-  std::array<Cell, kRows * kCols> shown{};
+  std::array<Cell, static_cast<std::size_t>(kRows) * kCols> shown{};
   bool shown_valid = false;
   bool blink_phase_shown = true;
   std::uint64_t shown_version = ~0ULL;
@@ -274,8 +285,7 @@ Terminal::Terminal(const Console& screen) {
   // A terminal that decodes UTF-8 (capability U8) ignores the line-drawing switch;
   // with a locale that is not UTF-8 only plain ASCII is left.
   impl_->line_drawing = tigetnum(const_cast<char*>("U8")) <= 0;
-  char* blink = tigetstr(const_cast<char*>("blink"));
-  impl_->own_blink = blink == nullptr || blink == reinterpret_cast<char*>(-1);
+  impl_->own_blink = StringCap("blink") == nullptr;
 
   g_restore_len = 0;
   AppendCap("sgr0");
@@ -383,7 +393,7 @@ void Terminal::Impl::Present() {
   for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kCols; ++c) {
       const Cell& cell = screen.At(r + 1, c + 1);
-      Cell& last = shown[static_cast<std::size_t>(r * kCols + c)];
+      Cell& last = shown[static_cast<std::size_t>(r) * kCols + static_cast<std::size_t>(c)];
       if (cell.Blinks()) any_blinking = true;
       const bool changed = !shown_valid || !(cell == last) ||
                            (cell.Blinks() && own_blink && blink_phase_shown != blink_on);

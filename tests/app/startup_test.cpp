@@ -48,6 +48,8 @@ TEST_F(StartUpTest, TitleScreenAtItsRowsAndColours) {
   EXPECT_EQ(con.CursorRow(), 17);
   EXPECT_EQ(state.player_menu_mode, 1);
   EXPECT_EQ(state.status_column, 48);
+  EXPECT_EQ(state.tunes.sound_on, 1);
+  EXPECT_FALSE(state.tunes.tune_table[11].empty());
 }
 
 TEST_F(StartUpTest, LoadingProgressIsCoveredByThePlayerDatabaseText) {

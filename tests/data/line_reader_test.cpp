@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <vector>
 
 #include "data_test_util.h"
@@ -87,9 +88,10 @@ TEST(LineReader, MissingFileAndFolderReadAsEnd) {
   EXPECT_TRUE(missing.AtEnd());
   EXPECT_EQ(missing.ReadLine(), "");
   LineReader folder(dir.Path());
+  EXPECT_FALSE(folder.IsOpen());
   EXPECT_EQ(folder.ReadLine(), "");
   EXPECT_TRUE(folder.AtEnd());
-  EXPECT_NE(folder.Error(), 0);
+  EXPECT_EQ(folder.Error(), EISDIR);
 }
 
 }  // namespace
