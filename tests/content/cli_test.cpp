@@ -1,0 +1,121 @@
+// The two programs as authors run them: their output and exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "content/fixtures.h"
+#include "support/testkit.h"
+
+namespace tavrix::testing {
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(TAVRIX_SOURCE_DIR) / "assets";
+
+struct Run {
+  int status = -1;
+  std::string out;  // standard output and standard error together
+};
+
+Run RunCommand(const std::string& command) {
+  Run r;
+  // The command's own redirections apply inside the braces; what is left of its
+  // standard output and its standard error comes back here.
+  FILE* p = popen(("{ " + command + "; } 2>&1").c_str(), "r");
+  if (!p) return r;
+  std::array<char, 4096> buf{};
+  std::size_t n = 0;
+  while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+  const int raw = pclose(p);
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  return r;
+}
+
+std::string Quoted(const std::filesystem::path& p) { return "'" + p.string() + "'"; }
+
+TEST(CheckProgram, ShippedFilesPass) {
+  const auto r = RunCommand(std::string(TAVRIX_CHECK_BIN) + " " + Quoted(kAssets / "TXPUZ.DAT") +
+                            " " + Quoted(kAssets / "GRAPHICS.DAT"));
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_EQ(r.out, "no errors, no warnings\n");
+}
+
+TEST(CheckProgram, ReportsFaultsWithFileAndLineAndFailsOnErrors) {
+  TempDir dir;
+  dir.Write("TXPUZ.DAT",
+            Join(Apply(kCatalogueLines, {Replace(21, "TEA|0,0|OU"), Replace(12, "#9")})));
+  dir.Write("GRAPHICS.DAT", Join(kArtLines));
+  // Without arguments the files of the current folder are checked.
+  const auto r = RunCommand("cd " + Quoted(dir.Path()) + " && " + TAVRIX_CHECK_BIN);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_NE(r.out.find("TXPUZ.DAT:21: error: TEA needs letters"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("TXPUZ.DAT:12: warning: the count line says 9"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("\n1 error, 1 warning\n"), std::string::npos) << r.out;
+}
+
+TEST(CheckProgram, WarningsAloneStillPass) {
+  TempDir dir;
+  dir.Write("TXPUZ.DAT", Join(Apply(kCatalogueLines, {Replace(12, "#9")})));
+  dir.Write("GRAPHICS.DAT", Join(kArtLines));
+  // Given the catalogue alone, the art file beside it is taken.
+  const auto r = RunCommand(std::string(TAVRIX_CHECK_BIN) + " " + Quoted(dir.Path() / "TXPUZ.DAT"));
+  EXPECT_EQ(r.status, 0) << r.out;
+  EXPECT_NE(r.out.find(":12: warning:"), std::string::npos) << r.out;
+}
+
+TEST(CheckProgram, UnreadableFileIsExitStatusTwo) {
+  const auto r = RunCommand(std::string(TAVRIX_CHECK_BIN) + " /nonexistent/TXPUZ.DAT " +
+                            Quoted(kAssets / "GRAPHICS.DAT"));
+  EXPECT_EQ(r.status, 2) << r.out;
+  EXPECT_NE(r.out.find("cannot read /nonexistent/TXPUZ.DAT"), std::string::npos) << r.out;
+}
+
+TEST(GenProgram, BadOptionsAreExitStatusTwo) {
+  for (const char* args :
+       {"--count", "--count x", "--count 0", "--collection-size 20", "--bogus 1"}) {
+    const auto r = RunCommand(std::string(TAVRIX_GEN_BIN) + " " + args);
+    EXPECT_EQ(r.status, 2) << args << "\n" << r.out;
+    EXPECT_NE(r.out.find("usage:"), std::string::npos) << args;
+  }
+  const auto r = RunCommand(std::string(TAVRIX_GEN_BIN) + " --scowl /nonexistent --count 3");
+  EXPECT_EQ(r.status, 2) << r.out;
+  EXPECT_NE(r.out.find("cannot read /nonexistent/english-words.10"), std::string::npos) << r.out;
+}
+
+TEST(GenProgram, SameOptionsSameBytesOnStandardOutput) {
+  if (!std::filesystem::exists("/usr/share/dict/scowl/english-words.10")) {
+    GTEST_SKIP() << "the SCOWL word lists (Debian package scowl) are not installed";
+  }
+  TempDir dir;
+  const std::string gen =
+      std::string(TAVRIX_GEN_BIN) + " --graphics " + Quoted(kAssets / "GRAPHICS.DAT");
+  const auto a = RunCommand(gen + " --count 12 --seed 3 > " + Quoted(dir.Path() / "A.DAT"));
+  const auto b = RunCommand(gen + " --count 12 --seed 3 > " + Quoted(dir.Path() / "B.DAT"));
+  EXPECT_EQ(a.status, 0) << a.out;
+  EXPECT_EQ(b.status, 0) << b.out;
+  const std::string text = dir.Read("A.DAT");
+  EXPECT_EQ(text, dir.Read("B.DAT"));
+  EXPECT_NE(text.find("[FREEPLAY]\r\n"), std::string::npos);
+  EXPECT_NE(text.find("#12\r\n"), std::string::npos);
+  // Twelve free-play puzzles and no collection: the checker's one warning is shown,
+  // and the catalogue is still written.
+  EXPECT_NE(a.out.find("warning: the catalogue has no collections"), std::string::npos) << a.out;
+  const auto c = RunCommand(gen + " --count 12 --seed 4 --output " + Quoted(dir.Path() / "C.DAT"));
+  EXPECT_EQ(c.status, 0) << c.out;
+  EXPECT_NE(dir.Read("C.DAT"), text);
+}
+
+TEST(GenProgram, BadInputFileNamesItsLine) {
+  TempDir dir;
+  dir.Write("plan.in", "seed 1\nfree\n  lengths 4\n  colour 7\nend\n");
+  const auto r =
+      RunCommand(std::string(TAVRIX_GEN_BIN) + " --input " + Quoted(dir.Path() / "plan.in"));
+  EXPECT_EQ(r.status, 2) << r.out;
+  EXPECT_NE(r.out.find("plan.in:4: unknown line in a section: colour"), std::string::npos) << r.out;
+}
+
+}  // namespace
+}  // namespace tavrix::testing

@@ -1,0 +1,277 @@
+// The shipped data files: they check clean, hold what the game promises its
+// players, and the catalogue is rebuilt from its input byte for byte.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+
+#include "builtin_lists.h"
+#include "catalogue_builder.h"
+#include "console/text_number.h"
+#include "data/catalogue.h"
+#include "data/fields.h"
+#include "data/line_reader.h"
+#include "plan.h"
+#include "tavrix_check/check.h"
+
+namespace tavrix::testing {
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(TAVRIX_SOURCE_DIR) / "assets";
+const std::filesystem::path kScowl = "/usr/share/dict/scowl";
+
+std::string ReadBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(Shipped, FilesCheckWithoutErrorsOrWarnings) {
+  check::CheckInput in;
+  in.catalogue = kAssets / "TXPUZ.DAT";
+  in.graphics = kAssets / "GRAPHICS.DAT";
+  const auto f = check::CheckFiles(in);
+  ASSERT_FALSE(f.unreadable);
+  std::string listing;
+  for (const auto& d : f.items) listing += check::Format(d) + "\n";
+  EXPECT_EQ(f.items.size(), 0u) << listing;
+}
+
+struct Header {
+  std::string name;
+  int difficulty = 0;
+  int keyword_length = 0;
+};
+
+TEST(Shipped, CatalogueRisesInDifficultyAndHasItsCollections) {
+  Catalogue cat;
+  {
+    LineReader file(kAssets / "TXPUZ.DAT");
+    ASSERT_TRUE(file.IsOpen());
+    LoadCatalogue(cat, file);
+  }
+  const int puzzles = cat.puzzle_headers.Count();
+  const int free = cat.free_play_list.Count();
+  EXPECT_GE(free, 40);
+  EXPECT_LE(puzzles, 128);
+  EXPECT_GE(cat.collection_list.Count(), 4);
+  std::vector<Header> headers;
+  for (int i = 1; i <= puzzles; ++i) {
+    FieldList f;
+    SplitField(1, '|', cat.puzzle_headers[i], f);
+    Header h{f[1].substr(1), static_cast<int>(ReadInt(f[2])), 0};
+    LineReader file(kAssets / "TXPUZ.DAT");
+    std::string theme;
+    TextList lines;
+    ASSERT_TRUE(ReadPuzzleBlock(file, h.name, lines, theme));
+    for (int k = 1; k <= lines.Count(); ++k) {
+      if (SplitField(3, '|', lines[k]).front() == 'K') {
+        h.keyword_length = static_cast<int>(SplitField(1, '|', lines[k]).size());
+      }
+    }
+    headers.push_back(h);
+  }
+  // Free play: from easy puzzles on 4 and 5 letters to hard ones on 7.
+  EXPECT_LE(headers.front().keyword_length, 5);
+  EXPECT_LT(headers.front().difficulty, 25) << "Easy";
+  EXPECT_EQ(headers[static_cast<std::size_t>(free - 1)].keyword_length, 7);
+  EXPECT_GT(headers[static_cast<std::size_t>(free - 1)].difficulty, 65) << "Hard";
+  for (int i = 1; i < free; ++i) {
+    EXPECT_GE(headers[static_cast<std::size_t>(i)].difficulty,
+              headers[static_cast<std::size_t>(i - 1)].difficulty)
+        << headers[static_cast<std::size_t>(i)].name;
+    EXPECT_GE(headers[static_cast<std::size_t>(i)].keyword_length,
+              headers[static_cast<std::size_t>(i - 1)].keyword_length);
+  }
+  // Collections: 8 to 12 puzzles of their own, rising, and no puzzle in two places.
+  std::set<std::string> seen;
+  for (int i = 0; i < free; ++i) seen.insert(headers[static_cast<std::size_t>(i)].name);
+  for (int c = 1; c <= cat.collection_list.Count(); ++c) {
+    TextList lines;
+    LineReader file(kAssets / "TXPUZ.DAT");
+    ReadCollectionPuzzles(file, cat.collection_list[c], lines);
+    EXPECT_GE(lines.Count(), 8) << cat.collection_list[c];
+    EXPECT_LE(lines.Count(), 12) << cat.collection_list[c];
+    int last = -1;
+    for (int k = 1; k <= lines.Count(); ++k) {
+      const std::string name = SplitField(1, '|', lines[k]);
+      EXPECT_TRUE(seen.insert(name).second) << name << " is in two places";
+      const auto h = std::find_if(headers.begin(), headers.end(),
+                                  [&](const Header& x) { return x.name == name; });
+      ASSERT_NE(h, headers.end());
+      EXPECT_GE(h->difficulty, last) << name;
+      last = h->difficulty;
+    }
+  }
+  EXPECT_EQ(static_cast<int>(seen.size()), puzzles);
+}
+
+// The help documents: code page 437 text with CR LF, lines the viewer shows whole
+// after at most its sideways shift, no control characters, within its 1024 lines.
+void CheckDocument(const std::string& name, std::size_t max_lines) {
+  const std::string text = ReadBytes(kAssets / name);
+  ASSERT_FALSE(text.empty()) << name;
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const auto cr = text.find("\r\n", start);
+    ASSERT_NE(cr, std::string::npos) << name << ": the last line has no CR LF";
+    lines.push_back(text.substr(start, cr - start));
+    start = cr + 2;
+  }
+  EXPECT_LE(lines.size(), max_lines) << name;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& l = lines[i];
+    EXPECT_LE(l.size(), 79u) << name << ":" << i + 1;
+    for (char ch : l) {
+      const auto u = static_cast<unsigned char>(ch);
+      EXPECT_FALSE(u < 32 || u == 127) << name << ":" << i + 1 << " holds code " << int(u);
+    }
+    EXPECT_TRUE(l.empty() || l.back() != ' ') << name << ":" << i + 1 << " ends in a blank";
+  }
+}
+
+TEST(Shipped, HelpDocumentsKeepTheLineRules) {
+  CheckDocument("QHELP.TXT", 40);  // one screen or two of the viewer's 20 rows
+  CheckDocument("README.TXT", 1024);
+}
+
+TEST(Shipped, LineFiftyFourOfTheGuideStartsASection) {
+  LineReader file(kAssets / "README.TXT");
+  std::vector<std::string> lines;
+  do {
+    lines.push_back(file.ReadLine());
+  } while (!file.AtEnd());
+  ASSERT_GE(lines.size(), 73u) << "the key 1 shows lines 54 to 73";
+  EXPECT_EQ(lines[53], "2  PLAYING A PUZZLE");
+  EXPECT_TRUE(lines[52].empty()) << "a blank line before the heading";
+  // The contents list names the lines its sections start on.
+  for (const auto& l : lines) {
+    const auto dots = l.find(" .... ");
+    if (dots == std::string::npos) continue;
+    const int n = static_cast<int>(ReadInt(l.substr(l.rfind("line") + 4)));
+    ASSERT_GE(n, 1);
+    ASSERT_LE(n, static_cast<int>(lines.size()));
+    const std::string heading = lines[static_cast<std::size_t>(n - 1)];
+    std::string title = l.substr(0, dots);
+    title = title.substr(title.find_first_not_of(' '));
+    std::string upper;
+    for (char c : title) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    EXPECT_EQ(heading, upper) << "contents line: " << l;
+  }
+}
+
+TEST(Shipped, ArtFileIsCodePage437WithLineEnds) {
+  const std::string art = ReadBytes(kAssets / "GRAPHICS.DAT");
+  ASSERT_FALSE(art.empty());
+  for (std::size_t i = 0; i < art.size(); ++i) {
+    const auto u = static_cast<unsigned char>(art[i]);
+    if (u == '\r') {
+      ASSERT_LT(i + 1, art.size());
+      EXPECT_EQ(art[i + 1], '\n') << "at byte " << i;
+    } else if (u == '\n') {
+      EXPECT_EQ(art[i - 1], '\r') << "at byte " << i;
+    } else {
+      EXPECT_NE(u, 0) << "at byte " << i;
+      EXPECT_NE(u, 9) << "at byte " << i;
+    }
+  }
+}
+
+// Needs the word lists: the rebuild from the repository's input gives the shipped
+// file byte for byte, and what the builder makes obeys the denylist.
+class WithScowl : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(kScowl / "english-words.10")) {
+      GTEST_SKIP() << "the SCOWL word lists (Debian package scowl) are not installed";
+    }
+    std::string error;
+    ASSERT_TRUE(lexicon_.LoadScowl(kScowl, gen::kBagWordLevel, error)) << error;
+    deny_.AddText(gen::BuiltinDenylist());
+    noboard_.AddText(gen::BuiltinNoboard());
+  }
+  gen::WordSource Source() const { return gen::WordSource{lexicon_, deny_, noboard_}; }
+
+  gen::Lexicon lexicon_;
+  gen::WordSet deny_, noboard_;
+};
+
+TEST_F(WithScowl, ShippedCatalogueIsRebuiltByteForByte) {
+  std::ifstream in(kAssets / "src" / "catalogue.in", std::ios::binary);
+  gen::CataloguePlan plan;
+  std::string error;
+  ASSERT_TRUE(gen::ParsePlan(in, "catalogue.in", plan, error)) << error;
+  gen::BuiltCatalogue cat;
+  ASSERT_TRUE(gen::BuildCatalogue(plan, Source(), cat, error)) << error;
+  EXPECT_TRUE(gen::CatalogueText(cat) == ReadBytes(kAssets / "TXPUZ.DAT"))
+      << "assets/TXPUZ.DAT is not what assets/src/catalogue.in builds; rebuild it with\n"
+         "tavrix-gen --input assets/src/catalogue.in --output assets/TXPUZ.DAT";
+}
+
+TEST_F(WithScowl, SameSeedSameCatalogueAndEveryRuleKept) {
+  const auto plan = gen::DefaultPlan(16, 1, 8, 5, gen::BuiltinNames());
+  gen::BuiltCatalogue a, b, c;
+  std::string error;
+  ASSERT_TRUE(gen::BuildCatalogue(plan, Source(), a, error)) << error;
+  ASSERT_TRUE(gen::BuildCatalogue(plan, Source(), b, error)) << error;
+  EXPECT_EQ(gen::CatalogueText(a), gen::CatalogueText(b));
+  ASSERT_TRUE(
+      gen::BuildCatalogue(gen::DefaultPlan(16, 1, 8, 6, gen::BuiltinNames()), Source(), c, error));
+  EXPECT_NE(gen::CatalogueText(a), gen::CatalogueText(c)) << "another seed, other puzzles";
+
+  std::set<std::string> keyword_letters;
+  for (const auto& s : a.sections) {
+    for (const auto& p : s.puzzles) {
+      EXPECT_TRUE(keyword_letters.insert(gen::Signature(p.keyword)).second)
+          << p.keyword << " used twice";
+      EXPECT_GE(p.board.size(), 4u);
+      EXPECT_LE(p.board.size(), 12u);
+      EXPECT_LE(p.board.size() + p.bag.size(), 100u);
+      std::vector<std::string> words = p.bag;
+      for (const auto& w : p.board) {
+        EXPECT_FALSE(noboard_.Contains(w.word)) << w.word;
+        EXPECT_LE(lexicon_.Level(w.word), gen::kBoardWordLevel) << w.word;
+        words.push_back(w.word);
+      }
+      std::sort(words.begin(), words.end());
+      EXPECT_EQ(words, gen::AcceptedWords(Source(), p.keyword))
+          << "every accepted word is on the board or in the bag";
+      for (const auto& w : words) EXPECT_FALSE(deny_.Contains(w)) << w;
+      EXPECT_LE(p.name.size(), 12u);
+    }
+  }
+  // The text checks clean, with the shipped pictures.
+  const auto dir =
+      std::filesystem::temp_directory_path() / ("tavrix-content-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(dir);
+  {
+    std::ofstream out(dir / "TXPUZ.DAT", std::ios::binary);
+    out << gen::CatalogueText(a);
+  }
+  check::CheckInput in;
+  in.catalogue = dir / "TXPUZ.DAT";
+  in.graphics = kAssets / "GRAPHICS.DAT";
+  const auto f = check::CheckFiles(in);
+  std::filesystem::remove_all(dir);
+  std::string listing;
+  for (const auto& d : f.items) listing += check::Format(d) + "\n";
+  EXPECT_EQ(f.items.size(), 0u) << listing;
+}
+
+TEST_F(WithScowl, TheDenylistCoversWordsTheListsHold) {
+  // A sample of denied words that SCOWL's lists do hold: proof that the denylist
+  // has work to do (and that it is applied, by the test above).
+  int held = 0;
+  for (const char* w : {"SHIT", "FUCK", "CUNT", "WHORE", "SLUT", "BITCH"}) {
+    EXPECT_TRUE(deny_.Contains(w)) << w;
+    held += lexicon_.Level(w) != 0 ? 1 : 0;
+  }
+  EXPECT_GT(held, 0);
+}
+
+}  // namespace
+}  // namespace tavrix::testing

@@ -1,0 +1,63 @@
+// How much room the screens give the names and pictures of the data files. Every
+// number here is a row or column where a screen writes or draws; the checker warns
+// when a name or picture would run past them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tavrix::check {
+
+// A best time shown in the lists, as minutes, a colon and two digits: up to 59:59.
+inline constexpr int kBestTimeWidth = 5;
+
+// The free-play list: "[ ] " name " (" difficulty word ") Best: " time from column 40,
+// inside the box whose right edge is column 77.
+inline constexpr int kListFirstColumn = 40;
+inline constexpr int kListLastColumn = 76;
+inline int FreePlayRowLength(std::string_view name, std::string_view difficulty_word) {
+  return 4 + static_cast<int>(name.size()) + 2 + static_cast<int>(difficulty_word.size()) + 2 + 6 +
+         kBestTimeWidth;
+}
+// A collection's puzzle list: "[X] " name " (Lock)" " Best: " time from column 40.
+inline int CollectionPuzzleRowLength(std::string_view name) {
+  return 4 + static_cast<int>(name.size()) + 7 + 7 + kBestTimeWidth;
+}
+// The status panel's puzzle line: "Puzzle: " tag " " name from column 48 to 79.
+inline constexpr int kPanelWidth = 32;
+inline int PanelPuzzleLineLength(std::string_view tag, std::string_view name) {
+  return 8 + static_cast<int>(tag.size()) + 1 + static_cast<int>(name.size());
+}
+// The completion screen's " Next Up: " name " " at column 50, in the box to column 78.
+inline constexpr int kNextUpRoom = 77 - 50 + 1;
+inline int NextUpLength(std::string_view name) { return 10 + static_cast<int>(name.size()) + 1; }
+// The statistics report: a puzzle's table is titled name " Stats" in a 25-wide label.
+inline constexpr int kReportLabelWidth = 25;
+inline constexpr int kReportCollectionLabelWidth = 20;
+
+// The collection list row: name " - " percent "% Complete " in 33 characters.
+inline constexpr int kCollectionRowWidth = 33;
+inline int CollectionRowLength(std::string_view name) {
+  return static_cast<int>(name.size()) + 3 + 3 + 11;
+}
+// A collection's list title: "(" name "): Select Puzzle" from column 43 to 76.
+inline int CollectionTitleLength(std::string_view name) {
+  return 1 + static_cast<int>(name.size()) + 16;
+}
+inline constexpr int kCollectionTitleRoom = 76 - 43 + 1;
+// The status panel's title "Collection: " name from column 48.
+inline int PanelCollectionLength(std::string_view name) {
+  return 12 + static_cast<int>(name.size());
+}
+
+// The statistics report is shown in the text viewer, which holds 1024 lines; the
+// report has 37 lines, one a collection and eleven a puzzle.
+inline constexpr int kViewerLines = 1024;
+inline int ReportLines(int collections, int puzzles) { return 37 + collections + 11 * puzzles; }
+
+// "Easy", "Normal" or "Hard", as the puzzle lists and the status panel show them.
+inline std::string DifficultyWord(long long d) {
+  return d < 25 ? "Easy" : d <= 65 ? "Normal" : "Hard";
+}
+
+}  // namespace tavrix::check
