@@ -19,4 +19,15 @@ keys y
 wait_for "[exit 0]"
 pane | grep -q "Tavrix requires" && fail "screen not restored after the program ended"
 
+# Capital Y goes on: the game runs in the small window (the menu, clipped, with
+# the notice asking for a larger window).
+cp "$(dirname "$0")/fixtures/TXPUZ.DAT" "$WORK/"
+printf '%s\r\n' '[P1|Ann|01012026|01012026|0|0|0|0]' '[/P1]' >"$WORK/PLAYER.DAT"
+start 60 20
+wait_for "Y to Continue"
+keys Y
+wait_for "Player Select Menu"
+pane | grep -q "enlarge" || fail "no notice asking for a larger window"
+keys Escape
+wait_for "[exit 0]"
 echo "ok"
