@@ -12,13 +12,8 @@ namespace tavrix {
 namespace {
 
 using testing::CrLf;
+using testing::Items;
 using V = std::vector<std::string>;
-
-V Items(const ArtLines& art) {
-  V v;
-  for (int k = 1; k <= art.Count(); ++k) v.push_back(art[k]);
-  return v;
-}
 
 ArtLines Read(const std::string& text, std::string_view tag) {
   auto file = LineReader::FromText(text);

@@ -12,13 +12,8 @@ namespace tavrix {
 namespace {
 
 using testing::CrLf;
+using testing::Items;
 using V = std::vector<std::string>;
-
-V Items(const TextList& list) {
-  V v;
-  for (int k = 1; k <= list.Count(); ++k) v.push_back(list[k]);
-  return v;
-}
 
 Catalogue LoadText(const std::string& text) {
   Catalogue cat;

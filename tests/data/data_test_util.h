@@ -9,8 +9,10 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/safe_file.h"
+#include "data/text_table.h"
 #include "support/testkit.h"
 
 namespace tavrix {
@@ -28,6 +30,14 @@ inline std::string CrLf(std::initializer_list<std::string_view> lines) {
     text += "\r\n";
   }
   return text;
+}
+
+// Entries 1 to the count of a table, for comparing with a list of texts.
+template <typename Table>
+std::vector<std::string> Items(const Table& table) {
+  std::vector<std::string> v;
+  for (int k = 1; k <= table.Count(); ++k) v.push_back(table[k]);
+  return v;
 }
 
 inline std::filesystem::path Fixture(const std::string& name) {

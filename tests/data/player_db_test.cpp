@@ -12,13 +12,8 @@ namespace tavrix {
 namespace {
 
 using testing::CrLf;
+using testing::Items;
 using V = std::vector<std::string>;
-
-V Items(const CountedList& list) {
-  V v;
-  for (int k = 1; k <= list.Count(); ++k) v.push_back(list[k]);
-  return v;
-}
 
 // A folder with the three-player fixture, its index loaded.
 class ThreePlayers : public ::testing::Test {
