@@ -1,4 +1,4 @@
-// Start-up: the display check, the title screen and opening the catalogue.
+// Start-up (display check, title screen, catalogue, player database) and the main cycle.
 
 #include "app/program.h"
 #include "console/console.h"

@@ -36,12 +36,15 @@ std::string Trim(std::string_view s) {
   return std::string(s);
 }
 
-// The name being typed, in black on light grey, padded to ten cells.
+// The name being typed, in black on light grey, padded to ten cells. A longer
+// name (only from a file changed by hand) shows its last ten characters, so that
+// Backspace is seen to work.
 void DrawNameField(Console& con, int row, int col, const std::string& name) {
+  const std::string shown =
+      name.size() > kMaxNameLength ? name.substr(name.size() - kMaxNameLength) : name;
   con.SetColour(0, 7);
   con.MoveTo(row, col);
-  con.Write(name);
-  if (name.size() < kMaxNameLength) con.Write(std::string(kMaxNameLength - name.size(), ' '));
+  con.Write(shown + std::string(kMaxNameLength - shown.size(), ' '));
   con.SetColour(7, 0);
 }
 

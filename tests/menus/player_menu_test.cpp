@@ -244,6 +244,14 @@ TEST_F(PlayerMenuTest, EditScreenShowsThePlayer) {
   EXPECT_EQ(Cells(con(), 2, 19, 61), LogoLine(1));
 }
 
+TEST_F(PlayerMenuTest, AnOverlongNameFromTheFileStaysInsideTheField) {
+  Players({{1, "Bartholomew Jones"}});
+  t.keys.Keys({Key::kF2, Key::kBackspace});
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(Cells(con(), 15, 22, 31), "lomew Jone") << ScreenDump(con());
+  EXPECT_EQ(con().At(15, 31).bg, 7);
+}
+
 TEST_F(PlayerMenuTest, RenameRefusesAnotherPlayersNameThenSaves) {
   Players({{1, "Ann"}, {2, "Bob"}});
   const std::vector<std::string> to_bob = {
