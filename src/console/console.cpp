@@ -88,10 +88,5 @@ const Cell& Console::At(int row, int col) const {
 
 int Console::CharAt(int row, int col) const { return At(row, col).ch; }
 
-std::string Console::RowText(int row) const {
-  std::string s;
-  for (int c = 1; c <= kCols; ++c) s += static_cast<char>(At(row, c).ch);
-  return s;
-}
 
 }  // namespace tavrix

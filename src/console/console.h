@@ -54,8 +54,6 @@ class Console {
   int Foreground() const { return fg_; }
   int Background() const { return bg_; }
 
-  // Whole row as text (code page 437 bytes), 80 characters; for tests and tools.
-  std::string RowText(int row) const;
   // Counter that grows with every change to the cells; lets the presenter skip idle frames.
   std::uint64_t Version() const { return version_; }
 
