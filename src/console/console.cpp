@@ -88,5 +88,4 @@ const Cell& Console::At(int row, int col) const {
 
 int Console::CharAt(int row, int col) const { return At(row, col).ch; }
 
-
 }  // namespace tavrix
