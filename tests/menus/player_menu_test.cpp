@@ -10,6 +10,7 @@
 #include "console/keys.h"
 #include "data/fields.h"
 #include "data/line_reader.h"
+#include "support/failing_ops.h"
 #include "support/testkit.h"
 
 namespace tavrix {
@@ -24,24 +25,8 @@ std::string Block(int id, const std::string& name) {
          "{/COLLECTIONS}\r\n{PUZZLES}\r\n{/PUZZLES}\r\n[/P" + n + "]\r\n";
 }
 
-// Fails one chosen step of every save with the given error number.
-class FailingOps : public PosixFileOps {
- public:
-  enum Step { kNone, kOpen, kWrite, kSync, kRename };
-  int OpenForWrite(const std::filesystem::path& p, const std::filesystem::path& like,
-                   int& fd) override {
-    return fail == kOpen ? error : PosixFileOps::OpenForWrite(p, like, fd);
-  }
-  int Write(int fd, const char* data, std::size_t n) override {
-    return fail == kWrite ? error : PosixFileOps::Write(fd, data, n);
-  }
-  int Sync(int fd) override { return fail == kSync ? error : PosixFileOps::Sync(fd); }
-  int Rename(const std::filesystem::path& a, const std::filesystem::path& b) override {
-    return fail == kRename ? error : PosixFileOps::Rename(a, b);
-  }
-  Step fail = kNone;
-  int error = 0;
-};
+using testing::FailingOps;
+using Step = testing::FailingOps::Step;
 
 struct PlayerMenuTest : ::testing::Test {
   testing::TestIo t;
@@ -309,20 +294,19 @@ TEST_F(PlayerMenuTest, DeleteAfterKButNeverTheOnlyPlayer) {
 
 TEST_F(PlayerMenuTest, AFailedSaveIsShownAndTheOldFileKept) {
   struct Case {
-    FailingOps::Step step;
+    Step step;
     int error;
     const char* message;
   } cases[] = {
-      {FailingOps::kOpen, EROFS, "Cannot save PLAYER.DAT: Read-only file system"},
-      {FailingOps::kWrite, ENOSPC, "Cannot save PLAYER.DAT: No space left on device"},
-      {FailingOps::kSync, EIO, "Cannot save PLAYER.DAT: Input/output error"},
-      {FailingOps::kRename, ENOSPC, "Cannot save PLAYER.DAT: No space left on device"},
+      {Step::kOpen, EROFS, "Cannot save PLAYER.DAT: Read-only file system"},
+      {Step::kWrite, ENOSPC, "Cannot save PLAYER.DAT: No space left on device"},
+      {Step::kSync, EIO, "Cannot save PLAYER.DAT: Input/output error"},
+      {Step::kRename, ENOSPC, "Cannot save PLAYER.DAT: No space left on device"},
   };
   for (const auto& c : cases) {
     Players({{1, "Ann"}});
     const std::string before = dir.Read("PLAYER.DAT");
-    files.fail = c.step;
-    files.error = c.error;
+    files.FailNext(c.step, c.error);
     t.keys.Keys({Key::kF1}).Type("Bea").Keys({Key::kEnter});
     EXPECT_EQ(Run(), -1);
     EXPECT_EQ(Cells(con(), 24, 3, 2 + static_cast<int>(std::string(c.message).size())), c.message)
@@ -331,7 +315,6 @@ TEST_F(PlayerMenuTest, AFailedSaveIsShownAndTheOldFileKept) {
     EXPECT_EQ(dir.Read("PLAYER.DAT"), before) << c.message;
     EXPECT_FALSE(dir.Exists("PLAYER.TMP")) << c.message;
     // A key ends the message; play goes on with the new player in memory.
-    files.fail = FailingOps::kNone;
     t.keys.Keys({" ", Key::kDown, Key::kEnter});
     EXPECT_EQ(Run(), 2);
   }
