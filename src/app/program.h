@@ -2,11 +2,13 @@
 #pragma once
 
 #include "console/io.h"
+#include "console/screen.h"
 #include "console/tunes/tunes.h"
 #include "data/catalogue.h"
 #include "data/data_dir.h"
 #include "data/player_db.h"
 #include "data/safe_file.h"
+#include "data/selection.h"
 
 namespace tavrix {
 
@@ -21,6 +23,14 @@ struct ProgramState {
   Tunes tunes;
   Catalogue catalogue;
   PlayerDb players;
+  Selection selection;
+};
+
+// The outside world as the program's screens reach it.
+struct Platform {
+  Io& io;
+  const DataDir& dir;
+  FileOps& files;
 };
 
 // Runs start-up and the main cycle until the program ends; returns how it ends
@@ -29,11 +39,12 @@ ProgramExit RunGame(Io& io, ProgramState& state, const DataDir& dir, FileOps& fi
 
 // Start-up: display check, title screen, the catalogue (the program ends when it
 // cannot be opened), and the player database, created through the first-player
-// form when there is none. Throws ProgramExit to end the program.
-void StartUp(Io& io, ProgramState& state, const DataDir& dir, FileOps& files);
+// form when there is none. Returns Go::kPlayerSelect, or Go::kExit to end.
+ScreenResult StartUp(Io& io, ProgramState& state, const DataDir& dir, FileOps& files);
 
-// The cycle of player select, game select and play; never returns (the program
-// ends by ProgramExit from the menus).
-[[noreturn]] void MainCycle(Io& io, ProgramState& state, const DataDir& dir, FileOps& files);
+// One step of the main cycle: runs the screen that `from` names and returns where
+// it leads. The cycle player select, game select, play, and back, is a loop over
+// this, so the stack stays flat however long the game goes on.
+ScreenResult RunStep(const ScreenResult& from, const Platform& platform, ProgramState& state);
 
 }  // namespace tavrix

@@ -1,4 +1,4 @@
-// Start-up (display check, title screen, catalogue, player database) and the main cycle.
+// Start-up: the display check, the title screen, the catalogue and the player database.
 
 #include "app/program.h"
 #include "console/console.h"
@@ -11,26 +11,22 @@ namespace tavrix {
 
 namespace {
 
-// A terminal smaller than the 80x25 grid gets the question; only a capital Y goes on.
-void CheckDisplay(Io& io) {
+// A terminal smaller than the 80x25 grid gets the question; only a capital Y goes
+// on. False when the program ends there (without a message).
+bool CheckDisplay(Io& io) {
   const TerminalSize size = io.display.Size();
-  if (size.cols >= kCols && size.rows >= kRows) return;
+  if (size.cols >= kCols && size.rows >= kRows) return true;
   Console& con = io.screen;
   con.WriteNumber(size.cols);
   con.WriteLine("Tavrix requires 80 column text mode");
   con.WriteLine("Y to Continue, other key to exit");
-  if (WaitKey(io) != "Y") throw ProgramExit{};
+  if (WaitKey(io) != "Y") return false;
   con.ClearScreen();
-}
-
-[[noreturn]] void ClearAndEnd(Console& con) {
-  con.ClearScreen();
-  con.WriteLine("FATAL ERROR: Cannot load TXPUZ.DAT");
-  throw ProgramExit{"FATAL ERROR: Cannot load TXPUZ.DAT", 1};
+  return true;
 }
 
 void DrawTitleScreen(Console& con) {
-  con.SetColour(7, 0);
+  con.SetColour(colour::kResting);
   DrawBox(con, 1, 1, 80, 25, 2);
   DrawLogo(con, 2, 19);
   con.MoveTo(12, 18);
@@ -43,11 +39,11 @@ void DrawTitleScreen(Console& con) {
 
 }  // namespace
 
-void StartUp(Io& io, ProgramState& state, const DataDir& dir, FileOps& files) {
+ScreenResult StartUp(Io& io, ProgramState& state, const DataDir& dir, FileOps& files) {
   Console& con = io.screen;
-  con.SetColour(7, 0);
+  con.SetColour(colour::kResting);
   con.ClearScreen();
-  CheckDisplay(io);
+  if (!CheckDisplay(io)) return GoTo(Go::kExit);
   InitTunes(state.tunes);
   state.status_column = 48;
   state.player_menu_mode = 1;
@@ -55,8 +51,13 @@ void StartUp(Io& io, ProgramState& state, const DataDir& dir, FileOps& files) {
 
   const auto path = dir.Find("txpuz.dat");
   LineReader catalogue(path);
-  if (!catalogue.IsOpen()) ClearAndEnd(con);
-  LoadCatalogue(state.catalogue, catalogue, con, true);
+  if (!catalogue.IsOpen()) return EndProgram(con, "FATAL ERROR: Cannot load TXPUZ.DAT", 1);
+  // The progress texts go on the row the title screen left the cursor on.
+  const int progress_row = con.CursorRow();
+  LoadCatalogue(state.catalogue, catalogue, [&con, progress_row](int col, std::string_view text) {
+    con.MoveTo(progress_row, col);
+    con.Write(text);
+  });
 
   PlayerMenuContext menu{io, dir, files, state.players, state.player_menu_mode};
   for (;;) {
@@ -65,31 +66,22 @@ void StartUp(Io& io, ProgramState& state, const DataDir& dir, FileOps& files) {
     LineReader players(dir.Find("player.dat"));
     if (players.IsOpen()) {
       LoadPlayerIndex(state.players, players);
-      break;
+      return GoTo(Go::kPlayerSelect);
     }
     state.player_menu_mode = 2;
-    PlayerSelectMenu(menu);
-  }
-}
-
-void MainCycle(Io& io, ProgramState& state, const DataDir& dir, FileOps& files) {
-  PlayerMenuContext menu{io, dir, files, state.players, state.player_menu_mode};
-  for (;;) {
-    int chosen = 0;
-    while (chosen == 0) chosen = PlayerSelectMenu(menu);
-    state.players.current_player = chosen;
-    DrawBackdrop(io.screen);
-    LoadPlayer(state.players, dir, chosen);
-    // Game select and play follow here; until they exist the way leads back to
-    // the player select menu, as "Back to Player Select" does.
+    const ScreenResult form = PlayerSelectMenu(menu);
+    if (form.go == Go::kExit) return form;
   }
 }
 
 ProgramExit RunGame(Io& io, ProgramState& state, const DataDir& dir, FileOps& files) {
+  const Platform platform{io, dir, files};
   try {
-    StartUp(io, state, dir, files);
-    MainCycle(io, state, dir, files);
+    ScreenResult step = StartUp(io, state, dir, files);
+    while (step.go != Go::kExit) step = RunStep(step, platform, state);
+    return step.exit;
   } catch (const ProgramExit& end) {
+    // The terminal went away while a screen waited.
     return end;
   }
 }

@@ -22,6 +22,22 @@ struct Cell {
   bool Blinks() const { return fg >= 16; }
 };
 
+// A foreground and background colour pair, by the screen's colour numbers.
+struct Colour {
+  int fg = 7;
+  int bg = 0;
+  bool operator==(const Colour&) const = default;
+};
+
+// The colours every screen shares.
+namespace colour {
+inline constexpr Colour kResting{7, 0};   // the colour every detail returns to
+inline constexpr Colour kLabel{9, 0};     // screen titles and labels
+inline constexpr Colour kWarning{10, 0};  // warnings and refusals
+inline constexpr Colour kKeyName{0, 7};   // key names, entry fields, highlighted texts
+inline constexpr Colour kNotice{15, 4};   // the notice of a failed save
+}  // namespace colour
+
 class Console {
  public:
   Console();
@@ -31,6 +47,7 @@ class Console {
   // Colour numbers outside 0-31 (foreground) or 0-7 (background) are taken modulo
   // those ranges, so a theme with odd numbers in a data file still draws something.
   void SetColour(int fg, int bg);
+  void SetColour(Colour c) { SetColour(c.fg, c.bg); }
   void SetForeground(int fg);
   void MoveTo(int row, int col);
 

@@ -1,6 +1,7 @@
 // Boxes, the play frame, the banner and the background pattern.
 #include "console/draw.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tavrix {
@@ -90,26 +91,44 @@ std::string RepeatText(int n, std::string_view text) {
   return out;
 }
 
+void WriteOverBlanks(Console& con, int row, int from, int to, std::string_view text) {
+  from = std::max(from, 1);
+  to = static_cast<int>(std::min<long long>({to, kCols, static_cast<long long>(text.size())}));
+  int run_start = 0;
+  auto flush = [&](int end_col) {  // end_col is one past the run
+    if (run_start == 0) return;
+    con.MoveTo(row, run_start);
+    con.Write(text.substr(static_cast<std::size_t>(run_start - 1),
+                          static_cast<std::size_t>(end_col - run_start)));
+    run_start = 0;
+  };
+  for (int col = from; col <= to; ++col) {
+    if (con.CharAt(row, col) == ' ') {
+      if (run_start == 0) run_start = col;
+    } else {
+      flush(col);
+    }
+  }
+  flush(to + 1);
+}
+
 void FillPattern(Console& con, std::string_view text) {
   if (text.empty()) return;
   const std::string pattern = RepeatText(45, text);
-  for (int row = 2; row <= 24; ++row) {
-    int run_start = 0;
-    auto flush = [&](int end_col) {  // end_col is one past the run
-      if (run_start == 0) return;
-      con.MoveTo(row, run_start);
-      con.Write(pattern.substr(static_cast<std::size_t>(run_start - 1),
-                               static_cast<std::size_t>(end_col - run_start)));
-      run_start = 0;
-    };
-    for (int col = 2; col <= 45; ++col) {
-      if (con.CharAt(row, col) == ' ') {
-        if (run_start == 0) run_start = col;
-      } else {
-        flush(col);
-      }
+  for (int row = 2; row <= 24; ++row) WriteOverBlanks(con, row, 2, 45, pattern);
+}
+
+void DrawArt(Console& con, std::span<const std::string> lines, int column, int row, ArtMode mode) {
+  for (const std::string& line : lines) {
+    if (row > kRows) break;  // below the grid nothing can show, not even by wrapping
+    if (mode == ArtMode::kOpaque) {
+      con.MoveTo(row, column);
+      con.Write(line);
+    } else {
+      const long long last = static_cast<long long>(column) + static_cast<long long>(line.size());
+      WriteOverBlanks(con, row, column, static_cast<int>(std::min<long long>(last, kCols)), line);
     }
-    flush(46);
+    ++row;
   }
 }
 
@@ -117,6 +136,10 @@ void WriteAt(Console& con, int row, int col, std::string_view text, int fg, int 
   con.SetColour(fg, bg);
   con.MoveTo(row, col);
   con.Write(text);
+}
+
+void WriteAt(Console& con, int row, int col, std::string_view text, Colour c) {
+  WriteAt(con, row, col, text, c.fg, c.bg);
 }
 
 }  // namespace tavrix

@@ -2,6 +2,7 @@
 // frame, the title banner and the text-pattern background.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,19 @@ std::string RepeatText(int n, std::string_view text);
 void FillPattern(Console& con, std::string_view text);
 // Writes text at (row, col) in colour fg on bg.
 void WriteAt(Console& con, int row, int col, std::string_view text, int fg, int bg);
+void WriteAt(Console& con, int row, int col, std::string_view text, Colour c);
+// Puts into each blank cell (character 32) of columns from to to of a row the
+// character of text that belongs to that screen column (text's c-th character for
+// column c); other cells keep what they show, and columns past the text take nothing.
+void WriteOverBlanks(Console& con, int row, int from, int to, std::string_view text);
+
+// How a picture is drawn: every cell of its lines, or only into blank cells.
+enum class ArtMode { kOpaque, kOverBlanks };
+
+// Draws picture lines on consecutive rows from (row, column) down in the current
+// colour. Opaque: each line is written whole (the console's fit rule applies).
+// Otherwise only the blank cells of columns column to column + length take the
+// line's character of the same screen column; the other cells keep what they show.
+void DrawArt(Console& con, std::span<const std::string> lines, int column, int row, ArtMode mode);
 
 }  // namespace tavrix

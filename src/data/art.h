@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "console/console.h"
+#include "console/draw.h"
 #include "data/data_dir.h"
 #include "data/line_reader.h"
 #include "data/text_table.h"
@@ -24,13 +25,9 @@ using ArtLines = TextList;
 ArtLines LoadArtSection(const DataDir& dir, std::string_view tag);
 ArtLines ReadArtSection(LineReader& file, std::string_view tag);
 
-inline constexpr int kArtOpaque = 1;  // any other mode draws over blanks only
-
-// Draws the lines on consecutive rows from (row, column) down in the current colour.
-// Opaque: each line is written whole (the console's fit rule applies). Otherwise only
-// the blank cells (character 32) of columns column to column + length take the
-// line's character of the same screen column (the line's c-th character goes into
-// column c); the other cells keep what they show.
-void DrawArt(Console& con, const ArtLines& art, int column, int row, int mode);
+// Draws the lines of a section (see DrawArt of the drawing routines).
+inline void DrawArt(Console& con, const ArtLines& art, int column, int row, ArtMode mode) {
+  DrawArt(con, art.Items(), column, row, mode);
+}
 
 }  // namespace tavrix

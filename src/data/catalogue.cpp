@@ -21,16 +21,13 @@ std::string HeaderName(std::string_view header) {
 // What LoadCatalogue keeps between lines.
 struct CatalogueReader {
   Catalogue& cat;
-  Console& con;
-  bool show;
+  const CatalogueProgress& progress;
   Section section = Section::kOutside;
   int collection_lines = 0;  // puzzle lines of the current collection so far
   long long shown_total = 0;
 
   void Mark(std::string_view text, int col) {
-    if (!show) return;
-    con.MoveTo(con.CursorRow(), col);
-    con.Write(text);
+    if (progress) progress(col, text);
   }
 
   void Outside(const std::string& line) {
@@ -94,10 +91,9 @@ struct CatalogueReader {
     }
     cat.puzzle_headers.Append(line.substr(0, bar) + "}");
     cat.puzzle_counts.Append(bar == std::string::npos ? std::string() : line.substr(bar + 1));
-    if (!show) return;
-    con.MoveTo(con.CursorRow(), 31);
-    con.Write("Load puzzles:" + std::to_string(cat.puzzle_headers.Count()) + "/" +
-              std::to_string(shown_total));
+    if (!progress) return;
+    progress(31, "Load puzzles:" + std::to_string(cat.puzzle_headers.Count()) + "/" +
+                     std::to_string(shown_total));
   }
 
   void Take(std::string line) {
@@ -120,22 +116,19 @@ struct CatalogueReader {
 
 }  // namespace
 
-void LoadCatalogue(Catalogue& cat, LineReader& file, Console& con, bool show) {
+void LoadCatalogue(Catalogue& cat, LineReader& file, const CatalogueProgress& progress) {
   cat.free_play_list.Clear();
   cat.collection_list.Clear();
   cat.collection_sizes.Clear();
   cat.puzzle_headers.Clear();
   cat.puzzle_counts.Clear();
-  CatalogueReader reader{cat, con, show};
+  CatalogueReader reader{cat, progress};
   do {
     reader.Take(file.ReadLine());
   } while (!file.AtEnd());
 }
 
-void LoadCatalogue(Catalogue& cat, LineReader& file) {
-  Console unused;
-  LoadCatalogue(cat, file, unused, false);
-}
+void LoadCatalogue(Catalogue& cat, LineReader& file) { LoadCatalogue(cat, file, {}); }
 
 void ReadCollectionPuzzles(LineReader& file, std::string_view header, TextList& out) {
   out.Clear();

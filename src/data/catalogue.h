@@ -3,10 +3,10 @@
 // puzzle's block are read again from the file whenever they are needed.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
-#include "console/console.h"
 #include "data/data_dir.h"
 #include "data/line_reader.h"
 #include "data/text_table.h"
@@ -34,11 +34,15 @@ struct Catalogue {
   int PuzzleLineCount() const { return puzzle_lines.Count(); }
 };
 
+// Told each progress text while the catalogue loads, with the column it belongs
+// at: "DAT", "COL" or "PUZ" (column 41) as each section opens, and "Load puzzles:"
+// n "/" total (column 31) after each puzzle header.
+using CatalogueProgress = std::function<void(int column, std::string_view text)>;
+
 // Reads the whole catalogue from file (at its start) into the catalogue tables,
-// which are emptied first. With show, writes "DAT", "COL" or "PUZ" at column 41
-// and "Load puzzles:" n "/" total at column 31 of the console's cursor row. An
-// empty file gives an empty catalogue. The caller closes the file (the reader).
-void LoadCatalogue(Catalogue& cat, LineReader& file, Console& con, bool show);
+// which are emptied first, telling progress (when given) how far it is. An empty
+// file gives an empty catalogue. The caller closes the file (the reader).
+void LoadCatalogue(Catalogue& cat, LineReader& file, const CatalogueProgress& progress);
 void LoadCatalogue(Catalogue& cat, LineReader& file);
 
 // Fills collection_puzzles with the puzzle lines of collection c (1-based index

@@ -22,6 +22,8 @@ class TextList {
   void Append(std::string text);
   void Clear() { items_.clear(); }
   bool operator==(const TextList&) const = default;
+  // Entries 1 to Count() in order.
+  const std::vector<std::string>& Items() const { return items_; }
 
  private:
   std::vector<std::string> items_;  // items_[0] is entry 1

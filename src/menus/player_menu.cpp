@@ -7,6 +7,7 @@
 #include "console/draw.h"
 #include "console/input.h"
 #include "console/keys.h"
+#include "console/screen_parts.h"
 #include "console/text_number.h"
 #include "data/art.h"
 #include "data/date_text.h"
@@ -20,6 +21,11 @@ constexpr std::size_t kMaxNameLength = 10;
 
 // Where a screen of the menu goes next.
 enum class Next { kFullRedraw, kMenuDrawing };
+// How the create screen was left.
+enum class Created { kYes, kNo, kQuit };
+
+constexpr std::string_view kThanks = "Thank you for playing Tavrix Text-Mode Edition";
+constexpr std::string_view kMustCreate = "Quitting - you need to create a player to use Tavrix";
 
 // The characters a name may hold: digits, letters, "{", the blank, a few picture
 // characters (1-6, 14, 19; a typed heart arrives as Ctrl+C) and codes 168 to 254.
@@ -60,17 +66,6 @@ bool EditName(std::string& name, const std::string& key) {
   return true;
 }
 
-// "[", the key name in black on light grey, then the rest in light grey.
-void WriteKeyLabel(Console& con, int row, int col, std::string_view key, std::string_view rest) {
-  con.SetColour(7, 0);
-  con.MoveTo(row, col);
-  con.Write("[");
-  con.SetColour(0, 7);
-  con.Write(key);
-  con.SetColour(7, 0);
-  con.Write(rest);
-}
-
 int PlayerCount(const PlayerDb& db) { return static_cast<int>(ReadInt(db.player_index[0])); }
 
 std::string Today(Io& io) { return MakeDateStamp(io.clock); }
@@ -85,11 +80,12 @@ class PlayerScreens {
  public:
   explicit PlayerScreens(PlayerMenuContext& ctx) : ctx_(ctx), con_(ctx.io.screen) {}
 
-  int Run();
+  ScreenResult Run();
 
  private:
-  // The create screen; returns true after a first player was written.
-  bool Create(bool first_run, bool quit_on_escape);
+  // The create screen: kYes after a first player was written, kQuit when Escape
+  // leaves the program.
+  Created Create(bool first_run, bool quit_on_escape);
   Next Edit(int s);
   // Delete part of the edit screen; true when the player was deleted.
   bool ConfirmDelete(int s);
@@ -125,13 +121,13 @@ void PlayerScreens::DrawMenu() {
   }
 }
 
-int PlayerScreens::Run() {
+ScreenResult PlayerScreens::Run() {
   Next next = Next::kMenuDrawing;
   if (ctx_.player_menu_mode == 2) {
     // The first-run form; start-up opens the new database (or, when it could not
     // be written, shows the form again).
-    Create(true, true);
-    return 0;
+    if (Create(true, true) == Created::kQuit) return EndProgram(con_, std::string(kMustCreate));
+    return GoTo(Go::kPlayerSelect);
   }
   if (ctx_.player_menu_mode != 1) {
     next = Next::kFullRedraw;
@@ -143,7 +139,7 @@ int PlayerScreens::Run() {
     if (n < 1) {
       // A database without any player: a player must be created before anything else.
       DrawMenu();
-      Create(false, true);
+      if (Create(false, true) == Created::kQuit) return EndProgram(con_, std::string(kMustCreate));
       next = Next::kFullRedraw;
       continue;
     }
@@ -165,9 +161,7 @@ int PlayerScreens::Run() {
       con_.WriteChar(16);
       const std::string key = WaitKey(ctx_.io);
       if (key == Key::kEscape) {
-        con_.ClearScreen();
-        con_.WriteLine("Thank you for playing Tavrix Text-Mode Edition");
-        throw ProgramExit{"Thank you for playing Tavrix Text-Mode Edition", 0};
+        return EndProgram(con_, std::string(kThanks));
       } else if (key == Key::kUp || key == "W" || key == "w" || key == "8") {
         p = s;
         --s;
@@ -176,9 +170,10 @@ int PlayerScreens::Run() {
         ++s;
       } else if (key == Key::kEnter) {
         ClearRegion(con_, 2, 11, 79, 24);
-        WriteAt(con_, 11, 2, "Please Wait..", 0, 7);
-        con_.SetColour(7, 0);
-        return s;
+        WriteAt(con_, 11, 2, "Please Wait..", colour::kKeyName);
+        con_.SetColour(colour::kResting);
+        ctx_.players.current_player = s;
+        return GoTo(Go::kPlayerChosen);
       } else if (key == Key::kF1) {
         Create(false, false);
         next = Next::kFullRedraw;
@@ -188,13 +183,16 @@ int PlayerScreens::Run() {
         DrawBackdrop(con_);
         next = Edit(s);
         redraw = true;
+      } else if (key == Key::kF5 || key == Key::kF10) {
+        // Both screens leave the whole screen to be redrawn when the menu comes back.
+        ctx_.player_menu_mode = 0;
+        return GoTo(key == Key::kF5 ? Go::kStatistics : Go::kHelp);
       }
-      // F5 and F10 open the statistics and help screens once the game has them.
     }
   }
 }
 
-bool PlayerScreens::Create(bool first_run, bool quit_on_escape) {
+Created PlayerScreens::Create(bool first_run, bool quit_on_escape) {
   Io& io = ctx_.io;
   con_.SetColour(7, 0);
   ClearRegion(con_, 2, 11, 79, 24);
@@ -205,7 +203,7 @@ bool PlayerScreens::Create(bool first_run, bool quit_on_escape) {
     WriteAt(con_, 18, 5, "Press any key to exit", 10, 0);
     con_.SetColour(7, 0);
     WaitKey(io);
-    return false;
+    return Created::kNo;
   }
   con_.MoveTo(13, 5);
   con_.Write("Enter a Name");
@@ -223,7 +221,7 @@ bool PlayerScreens::Create(bool first_run, bool quit_on_escape) {
   DrawBox(con_, 3, 15, 40, 24, 1);
   ArtLines art = LoadArtSection(ctx_.dir, "[TAVRIX=NEWPLAYER]");
   con_.SetColour(10, 0);
-  DrawArt(con_, art, 62, 9, 1);
+  DrawArt(con_, art, 62, 9, ArtMode::kOpaque);
   con_.SetColour(7, 0);
 
   std::string name;
@@ -231,13 +229,9 @@ bool PlayerScreens::Create(bool first_run, bool quit_on_escape) {
   for (;;) {
     const std::string key = WaitKey(io);
     if (key == Key::kEscape) {
-      if (quit_on_escape) {
-        con_.ClearScreen();
-        con_.WriteLine("Quitting - you need to create a player to use Tavrix");
-        throw ProgramExit{"Quitting - you need to create a player to use Tavrix", 0};
-      }
-      con_.SetColour(7, 0);
-      return false;
+      if (quit_on_escape) return Created::kQuit;
+      con_.SetColour(colour::kResting);
+      return Created::kNo;
     }
     if (key == Key::kEnter) {
       const std::string trimmed = Trim(name);
@@ -247,14 +241,14 @@ bool PlayerScreens::Create(bool first_run, bool quit_on_escape) {
         const std::string header = NewPlayerHeader(1, trimmed, today);
         if (auto error = WriteFirstPlayerFile(ctx_.dir, ctx_.files, header)) {
           ShowSaveError(io, error->Message());
-          return false;
+          return Created::kNo;
         }
         ctx_.players.player_index.Clear();
         ctx_.players.player_index.Append(header);
         ctx_.players.current_player = 1;
         SaveOrTell(ctx_);
         ctx_.player_menu_mode = 0;
-        return true;
+        return Created::kYes;
       }
       const std::string header = NewPlayerHeader(FreePlayerId(ctx_.players), trimmed, today);
       ctx_.players.player_index.Set(c + 1, header);
@@ -263,7 +257,7 @@ bool PlayerScreens::Create(bool first_run, bool quit_on_escape) {
       ctx_.players.player_collections.Clear();
       ctx_.players.player_puzzles.Clear();
       SaveOrTell(ctx_);
-      return false;
+      return Created::kNo;
     }
     if (EditName(name, key)) DrawNameField(con_, 13, 19, name);
   }
@@ -363,25 +357,6 @@ bool PlayerScreens::ConfirmDelete(int s) {
 
 }  // namespace
 
-void DrawBackdrop(Console& con) {
-  con.SetColour(7, 0);
-  con.ClearScreen();
-  DrawLogo(con, 2, 19);
-  DrawBox(con, 1, 1, 80, 25, 2);
-}
-
-void ShowSaveError(Io& io, const std::string& message) {
-  Console& con = io.screen;
-  const int fg = con.Foreground(), bg = con.Background();
-  std::string text = " " + message + " - press a key ";
-  if (text.size() > 78) text.resize(78);
-  WriteAt(con, 24, 2, text, 15, 4);
-  WaitKey(io);
-  con.SetColour(7, 0);
-  ClearRegion(con, 2, 24, 79, 24);
-  con.SetColour(fg, bg);
-}
-
-int PlayerSelectMenu(PlayerMenuContext& ctx) { return PlayerScreens(ctx).Run(); }
+ScreenResult PlayerSelectMenu(PlayerMenuContext& ctx) { return PlayerScreens(ctx).Run(); }
 
 }  // namespace tavrix

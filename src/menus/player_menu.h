@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/io.h"
+#include "console/screen.h"
 #include "data/data_dir.h"
 #include "data/player_db.h"
 #include "data/safe_file.h"
@@ -20,15 +21,11 @@ struct PlayerMenuContext {
   int& player_menu_mode;  // 1 title shown, 2 no database yet, 0 any later visit
 };
 
-// Runs the menu until a player is chosen (returns its index, 1 to 9) or a first
-// player has been created (returns 0). Escape throws ProgramExit.
-int PlayerSelectMenu(PlayerMenuContext& ctx);
-
-// Clears the screen and draws the banner and the double frame.
-void DrawBackdrop(Console& con);
-
-// Shows why PLAYER.DAT could not be written and waits for a key; the game goes on
-// with what it has in memory.
-void ShowSaveError(Io& io, const std::string& message);
+// Runs the menu until it leads elsewhere: Go::kPlayerChosen with the player's
+// index (1 to 9) in players.current_player; Go::kPlayerSelect after the first-run
+// form (start-up opens the new database, or shows the form again); Go::kHelp or
+// Go::kStatistics for F10 and F5 (the menu is redrawn whole when it comes back);
+// Go::kExit when Escape leaves the program.
+ScreenResult PlayerSelectMenu(PlayerMenuContext& ctx);
 
 }  // namespace tavrix

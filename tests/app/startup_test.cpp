@@ -72,13 +72,10 @@ TEST_F(StartUpTest, NoPlayerDatabaseLeadsToTheFirstPlayerForm) {
 }
 
 TEST_F(StartUpTest, MissingCatalogueEndsWithTheFatalMessage) {
-  try {
-    StartUp(t.io, state, data, files);
-    FAIL() << "start-up went on without a catalogue";
-  } catch (const ProgramExit& end) {
-    EXPECT_EQ(end.message, "FATAL ERROR: Cannot load TXPUZ.DAT");
-    EXPECT_NE(end.status, 0);
-  }
+  const ScreenResult end = StartUp(t.io, state, data, files);
+  EXPECT_EQ(end.go, Go::kExit) << "start-up went on without a catalogue";
+  EXPECT_EQ(end.exit.message, "FATAL ERROR: Cannot load TXPUZ.DAT");
+  EXPECT_NE(end.exit.status, 0);
   EXPECT_EQ(Cells(t.screen, 1, 1, 34), "FATAL ERROR: Cannot load TXPUZ.DAT");
   EXPECT_EQ(Row(t.screen, 2), std::string(80, ' '));
 }
@@ -86,7 +83,7 @@ TEST_F(StartUpTest, MissingCatalogueEndsWithTheFatalMessage) {
 TEST_F(StartUpTest, CatalogueNameMatchesInAnyCase) {
   dir.Write("txpuz.dat", "[PUZZLES]\r\n");
   OnePlayer();
-  EXPECT_NO_THROW(StartUp(t.io, state, data, files));
+  EXPECT_EQ(StartUp(t.io, state, data, files).go, Go::kPlayerSelect);
 }
 
 TEST_F(StartUpTest, SmallTerminalAsksAndGoesOnOnlyForCapitalY) {
@@ -94,7 +91,7 @@ TEST_F(StartUpTest, SmallTerminalAsksAndGoesOnOnlyForCapitalY) {
   OnePlayer();
   t.display.size = {40, 25};
   t.keys.Keys({"Y"});
-  StartUp(t.io, state, data, files);
+  EXPECT_EQ(StartUp(t.io, state, data, files).go, Go::kPlayerSelect);
   EXPECT_EQ(Cells(t.screen, 12, 18, 27), "cross-word");
 
   for (const char* key : {"y", "n", "\x1b"}) {
@@ -102,13 +99,10 @@ TEST_F(StartUpTest, SmallTerminalAsksAndGoesOnOnlyForCapitalY) {
     other.display.size = {72, 30};
     other.keys.Keys({key});
     ProgramState s;
-    try {
-      StartUp(other.io, s, data, files);
-      FAIL() << "went on after " << key;
-    } catch (const ProgramExit& end) {
-      EXPECT_EQ(end.message, "");
-      EXPECT_EQ(end.status, 0);
-    }
+    const ScreenResult end = StartUp(other.io, s, data, files);
+    EXPECT_EQ(end.go, Go::kExit) << "went on after " << key;
+    EXPECT_EQ(end.exit.message, "");
+    EXPECT_EQ(end.exit.status, 0);
     EXPECT_EQ(Cells(other.screen, 1, 1, 39), " 72 Tavrix requires 80 column text mode");
     EXPECT_EQ(Cells(other.screen, 2, 1, 32), "Y to Continue, other key to exit");
   }
@@ -118,7 +112,7 @@ TEST_F(StartUpTest, ShortTerminalAsksToo) {
   dir.Write("TXPUZ.DAT", "");
   t.display.size = {80, 24};
   t.keys.Keys({"N"});
-  EXPECT_THROW(StartUp(t.io, state, data, files), ProgramExit);
+  EXPECT_EQ(StartUp(t.io, state, data, files).go, Go::kExit);
   EXPECT_EQ(Cells(t.screen, 1, 1, 4), " 80 ");
 }
 

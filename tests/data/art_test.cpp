@@ -76,7 +76,7 @@ TEST(DrawArt, OpaqueWritesBlanksOverText) {
   con.MoveTo(5, 1);
   con.Write(std::string(80, '#'));
   con.SetColour(10, 0);
-  DrawArt(con, Art({"a b", "cd"}), 3, 5, kArtOpaque);
+  DrawArt(con, Art({"a b", "cd"}), 3, 5, ArtMode::kOpaque);
   EXPECT_EQ(testing::Cells(con, 5, 1, 6), "##a b#");
   EXPECT_EQ(testing::Cells(con, 6, 1, 6), "  cd  ");
   EXPECT_EQ(con.At(5, 4).fg, 10);
@@ -84,7 +84,7 @@ TEST(DrawArt, OpaqueWritesBlanksOverText) {
 
 TEST(DrawArt, OpaqueFollowsTheFitRule) {
   Console con;
-  DrawArt(con, Art({std::string(10, 'x')}), 75, 3, kArtOpaque);
+  DrawArt(con, Art({std::string(10, 'x')}), 75, 3, ArtMode::kOpaque);
   EXPECT_EQ(testing::Cells(con, 3, 75, 80), "      ");
   EXPECT_EQ(testing::Cells(con, 4, 1, 10), std::string(10, 'x'));
 }
@@ -95,7 +95,7 @@ TEST(DrawArt, OverBlanksOnlyFillsTheGapsByScreenColumn) {
   con.Write("AB");  // columns 4 and 5
   con.MoveTo(2, 9);
   con.Write("C");  // column 9
-  DrawArt(con, Art({"0123456789abcdef"}), 2, 2, 2);
+  DrawArt(con, Art({"0123456789abcdef"}), 2, 2, ArtMode::kOverBlanks);
   // Screen column c shows the line's c-th character; the line's first character
   // would fall on column 1, left of the drawing column, and never shows.
   EXPECT_EQ(testing::Cells(con, 2, 1, 18), " 12AB567C9abcdef  ");
@@ -106,7 +106,7 @@ TEST(DrawArt, OverBlanksLineOfBlanksChangesNoCharacter) {
   con.MoveTo(7, 10);
   con.Write("text here");
   const std::string before = testing::Row(con, 7);
-  DrawArt(con, Art({std::string(40, ' ')}), 2, 7, 0);
+  DrawArt(con, Art({std::string(40, ' ')}), 2, 7, ArtMode::kOverBlanks);
   EXPECT_EQ(testing::Row(con, 7), before);
 }
 
@@ -114,7 +114,7 @@ TEST(DrawArt, OverBlanksStopsAtColumnEighty) {
   Console con;
   con.MoveTo(3, 78);
   con.Write("Z");
-  DrawArt(con, Art({std::string(200, 'q')}), 70, 3, 0);
+  DrawArt(con, Art({std::string(200, 'q')}), 70, 3, ArtMode::kOverBlanks);
   EXPECT_EQ(testing::Cells(con, 3, 69, 80), " qqqqqqqqZqq");
   EXPECT_EQ(testing::Row(con, 4), std::string(80, ' '));
 }
@@ -123,20 +123,20 @@ TEST(DrawArt, RowsAdvanceAndNothingShowsBelowTheGrid) {
   Console con;
   ArtLines art;
   for (int i = 0; i < 40; ++i) art.Append("row" + std::to_string(i));
-  DrawArt(con, art, 1, 20, kArtOpaque);
+  DrawArt(con, art, 1, 20, ArtMode::kOpaque);
   EXPECT_EQ(testing::Cells(con, 20, 1, 4), "row0");
   EXPECT_EQ(testing::Cells(con, 25, 1, 4), "row5");
-  DrawArt(con, art, 1, 24, 0);
+  DrawArt(con, art, 1, 24, ArtMode::kOverBlanks);
   EXPECT_EQ(testing::Cells(con, 1, 1, 4), "    ");
-  DrawArt(con, ArtLines{}, 1, 1, kArtOpaque);  // discarded art draws nothing
+  DrawArt(con, ArtLines{}, 1, 1, ArtMode::kOpaque);  // discarded art draws nothing
   EXPECT_EQ(testing::Cells(con, 1, 1, 4), "    ");
 }
 
 TEST(DrawArt, ColumnsOffTheGrid) {
   Console con;
-  DrawArt(con, Art({"abcdef"}), -3, 1, 0);
+  DrawArt(con, Art({"abcdef"}), -3, 1, ArtMode::kOverBlanks);
   EXPECT_EQ(testing::Cells(con, 1, 1, 8), "abc     ");  // columns -3 to 3 are scanned
-  DrawArt(con, Art({"abcdef"}), 90, 2, 0);
+  DrawArt(con, Art({"abcdef"}), 90, 2, ArtMode::kOverBlanks);
   EXPECT_EQ(testing::Row(con, 2), std::string(80, ' '));
 }
 

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "console/console.h"
 #include "data_test_util.h"
 
 namespace tavrix {
@@ -14,6 +15,14 @@ namespace {
 using testing::CrLf;
 using testing::Items;
 using V = std::vector<std::string>;
+
+// Progress texts written on one row of con, as the title screen shows them.
+CatalogueProgress ProgressOn(Console& con, int row) {
+  return [&con, row](int col, std::string_view text) {
+    con.MoveTo(row, col);
+    con.Write(text);
+  };
+}
 
 Catalogue LoadText(const std::string& text) {
   Catalogue cat;
@@ -29,7 +38,7 @@ class FixtureCatalogue : public ::testing::Test {
     LineReader file(data_.Find(kCatalogueFile));
     ASSERT_TRUE(file.IsOpen());
     con_.MoveTo(17, 1);
-    LoadCatalogue(cat_, file, con_, true);
+    LoadCatalogue(cat_, file, ProgressOn(con_, 17));
   }
   testing::TempDir dir_;
   DataDir data_{dir_.Path()};
@@ -149,12 +158,8 @@ TEST(Catalogue, ProgressMarksAndTotalWithoutCountLine) {
     Console con;
     con.MoveTo(9, 1);
     auto file = LineReader::FromText(c.file);
-    LoadCatalogue(cat, file, con, true);
+    LoadCatalogue(cat, file, ProgressOn(con, 9));
     EXPECT_EQ(testing::Cells(con, 9, 31, 50), c.at31) << c.file;
-    Console quiet;
-    auto again = LineReader::FromText(c.file);
-    LoadCatalogue(cat, again, quiet, false);
-    EXPECT_EQ(testing::Row(quiet, 9), std::string(80, ' '));
   }
 }
 

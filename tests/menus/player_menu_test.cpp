@@ -46,19 +46,23 @@ struct PlayerMenuTest : ::testing::Test {
     LineReader reader(dir.Path() / "PLAYER.DAT");
     LoadPlayerIndex(db, reader);
   }
-  // Runs the menu; the result, or -1 when the script ran out first.
+  // Runs the menu: the chosen player's index, 0 when it comes back for another
+  // call (after the first-run form), -1 when the script ran out first, -2 when it
+  // leads anywhere else.
   int Run() {
     try {
-      return PlayerSelectMenu(ctx);
+      const ScreenResult r = PlayerSelectMenu(ctx);
+      if (r.go == Go::kPlayerChosen) return db.current_player;
+      return r.go == Go::kPlayerSelect ? 0 : -2;
     } catch (const testing::ScriptEnded&) {
       return -1;
     }
   }
+  // The closing message when the menu ends the program.
   std::string Exit() {
     try {
-      PlayerSelectMenu(ctx);
-    } catch (const ProgramExit& end) {
-      return end.message;
+      const ScreenResult r = PlayerSelectMenu(ctx);
+      if (r.go == Go::kExit) return r.exit.message;
     } catch (const testing::ScriptEnded&) {
     }
     return "(no exit)";
@@ -146,7 +150,7 @@ TEST_F(PlayerMenuTest, MenuListsPlayersAndMovesTheMarkerWithWrap) {
                                                              {{"s", "S"}, 15},
                                                              {{"2", "w"}, 13},
                                                              {{"8"}, 15},
-                                                             {{"x", Key::kF5}, 13}}) {
+                                                             {{"x", Key::kF3}, 13}}) {
     testing::TestIo other;
     PlayerMenuContext c{other.io, data, files, db, mode};
     for (const auto& k : keys) other.keys.Keys({k});

@@ -14,7 +14,6 @@
 namespace tavrix {
 namespace {
 
-using testing::Cells;
 using testing::RecordingSound;
 
 class TunesTest : public ::testing::Test {
@@ -28,7 +27,6 @@ class TunesTest : public ::testing::Test {
   }
   Tunes tunes;
   RecordingSound sound;
-  Console screen;
 };
 
 TEST_F(TunesTest, InitTunesFillsTheTableAndSwitchesSoundOn) {
@@ -96,27 +94,16 @@ TEST_F(TunesTest, PlaySitesTestTheSwitchExceptTheFanfare) {
   EXPECT_EQ(want, sound.played);
 }
 
-TEST_F(TunesTest, ToggleWritesTheLabelOfTheNextPressAndPlaysWhenSwitchingOn) {
-  screen.SetColour(14, 1);  // a panel background the toggle must keep
-  screen.MoveTo(23, 60);
-  screen.Write(std::string(21, '.'));
+TEST_F(TunesTest, ToggleGivesTheLabelOfTheNextPressAndPlaysWhenSwitchingOn) {
   for (int round = 0; round < 2; ++round) {
-    ToggleSound(tunes, sound, screen);
+    EXPECT_EQ(ToggleSound(tunes, sound), kEnableSoundLabel);
     EXPECT_EQ(0, tunes.sound_on);
-    EXPECT_EQ("....F4 Enable Sound.", Cells(screen, 23, 60, 79));
     EXPECT_EQ(std::vector<std::string>(round, "MBT160O1L24CDA"), sound.played);
 
-    ToggleSound(tunes, sound, screen);
+    EXPECT_EQ(ToggleSound(tunes, sound), kMuteSoundLabel);
     EXPECT_EQ(1, tunes.sound_on);
-    EXPECT_EQ("....F4 Mute Sound  .", Cells(screen, 23, 60, 79));
     EXPECT_EQ(std::vector<std::string>(round + 1, "MBT160O1L24CDA"), sound.played);
   }
-  for (int col = 64; col <= 78; ++col) {
-    EXPECT_EQ(col <= 65 ? 15 : 7, screen.At(23, col).fg) << "column " << col;
-    EXPECT_EQ(1, screen.At(23, col).bg) << "column " << col;
-  }
-  EXPECT_EQ(14, screen.At(23, 63).fg);
-  EXPECT_EQ(14, screen.At(23, 79).fg);
 }
 
 }  // namespace

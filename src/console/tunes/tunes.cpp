@@ -27,20 +27,14 @@ void PlayTune(const Tunes& tunes, Sound& sound, int entry) {
   if (tunes.sound_on == 1) PlayTuneRegardless(tunes, sound, entry);
 }
 
-void ToggleSound(Tunes& tunes, Sound& sound, Console& screen) {
-  std::string_view label = kEnableSoundLabel;
+std::string_view ToggleSound(Tunes& tunes, Sound& sound) {
   if (tunes.sound_on == 0) {
     tunes.sound_on = 1;
     PlayTuneRegardless(tunes, sound, tune::kSoundSwitchedOn);
-    label = kMuteSoundLabel;
-  } else {
-    tunes.sound_on = 0;
+    return kMuteSoundLabel;
   }
-  screen.MoveTo(23, 64);
-  screen.SetForeground(15);
-  screen.Write("F4");
-  screen.SetForeground(7);
-  screen.Write(label);
+  tunes.sound_on = 0;
+  return kEnableSoundLabel;
 }
 
 }  // namespace tavrix

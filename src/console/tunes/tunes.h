@@ -48,8 +48,7 @@ void PlayTune(const Tunes& tunes, Sound& sound, int entry);
 void PlayTuneRegardless(const Tunes& tunes, Sound& sound, int entry);
 
 // F4 on the play screen: flips the switch, plays entry 11 when it switches on, and
-// writes "F4" (colour 15) and the new label (colour 7) at row 23, column 64 with
-// the background unchanged.
-void ToggleSound(Tunes& tunes, Sound& sound, Console& screen);
+// returns the label that now goes after "F4" (what the next F4 will do).
+std::string_view ToggleSound(Tunes& tunes, Sound& sound);
 
 }  // namespace tavrix

@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Console con;
   const int column = static_cast<int>(size % 90) - 5;
   const int row = static_cast<int>(size / 90 % 30) - 2;
-  DrawArt(con, art, column, row, kArtOpaque);
-  DrawArt(con, art, 2, 2, 0);
-  DrawArt(con, art, column, row, 0);
+  DrawArt(con, art, column, row, ArtMode::kOpaque);
+  DrawArt(con, art, 2, 2, ArtMode::kOverBlanks);
+  DrawArt(con, art, column, row, ArtMode::kOverBlanks);
   return 0;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "console/console.h"
 #include "data/catalogue.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -13,7 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Console con;
   con.MoveTo(17, 1);
   auto file = LineReader::FromText(bytes);
-  LoadCatalogue(cat, file, con, true);
+  LoadCatalogue(cat, file, [&con](int col, std::string_view text) {
+    con.MoveTo(17, col);
+    con.Write(text);
+  });
   for (int c = 1; c <= cat.collection_list.Count() && c <= 8; ++c) {
     auto again = LineReader::FromText(bytes);
     ReadCollectionPuzzles(again, cat.collection_list[c], cat.collection_puzzles);

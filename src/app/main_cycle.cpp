@@ -1,0 +1,63 @@
+// The main cycle: which screen each step runs, and what happens between screens.
+// Player select leads to game select (or help and statistics, which lead back);
+// game select leads to play or back to player select; play and its end screens
+// lead to the next puzzle, a retry or game select.
+
+#include "app/program.h"
+#include "console/screen_parts.h"
+#include "menus/game_select.h"
+#include "menus/player_menu.h"
+#include "play/play_screen.h"
+#include "viewer/help.h"
+#include "viewer/statistics.h"
+
+namespace tavrix {
+
+ScreenResult RunStep(const ScreenResult& from, const Platform& platform, ProgramState& state) {
+  Io& io = platform.io;
+  switch (from.go) {
+    case Go::kPlayerSelect: {
+      PlayerMenuContext menu{io, platform.dir, platform.files, state.players,
+                             state.player_menu_mode};
+      return PlayerSelectMenu(menu);
+    }
+    case Go::kPlayerChosen:
+      // The chosen player's block is read (again) every time the menu gives a player.
+      DrawBackdrop(io.screen);
+      LoadPlayer(state.players, platform.dir, state.players.current_player);
+      return GoTo(Go::kGameSelect);
+    case Go::kGameSelect: {
+      GameSelectContext game{io, platform.dir, state.catalogue, state.players, state.selection};
+      const ScreenResult chosen = GameSelectMenu(game);
+      if (chosen.go == Go::kPlay && state.selection.Empty()) return GoTo(Go::kPlayerSelect);
+      return chosen;
+    }
+    case Go::kPlay:
+      state.player_menu_mode = 0;
+      DrawLoadingBox(io.screen);
+      io.display.Show();
+      [[fallthrough]];
+    case Go::kPlayNow: {
+      PlayContext play{io,
+                       platform.dir,
+                       platform.files,
+                       state.catalogue,
+                       state.players,
+                       state.selection,
+                       state.tunes,
+                       state.status_column};
+      return PlayPuzzle(play);
+    }
+    case Go::kHelp:
+      return HelpScreen(io, platform.dir);
+    case Go::kStatistics: {
+      StatisticsContext stats{io, platform.dir, platform.files, state.catalogue, state.players};
+      return StatisticsScreen(stats);
+    }
+    case Go::kExit:
+      break;
+  }
+  return from;
+}
+
+}  // namespace tavrix

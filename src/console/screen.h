@@ -1,0 +1,40 @@
+// The shape every screen has: it draws into the console, handles its keys, and
+// returns a ScreenResult that names the next step. The main cycle dispatches on
+// it, so no screen calls another and the flow of the game reads in one place.
+#pragma once
+
+#include <string>
+
+#include "console/io.h"
+
+namespace tavrix {
+
+// The steps of the game a screen can lead to.
+enum class Go {
+  kPlayerSelect,  // the player select menu
+  kPlayerChosen,  // a player was chosen (PlayerDb::current_player): load them, then game select
+  kGameSelect,    // the game select menu of the current player
+  kPlay,          // the selected puzzle, after the loading box
+  kPlayNow,       // the selected puzzle at once (the screen before drew what goes first)
+  kHelp,          // the help viewer
+  kStatistics,    // the records and statistics screen
+  kExit,          // the program ends with ScreenResult::exit
+};
+
+struct ScreenResult {
+  Go go = Go::kPlayerSelect;
+  ProgramExit exit;  // for Go::kExit: the closing message and exit status
+  bool operator==(const ScreenResult& other) const {
+    return go == other.go && exit.message == other.exit.message && exit.status == other.exit.status;
+  }
+};
+
+inline ScreenResult GoTo(Go go) { return ScreenResult{go, {}}; }
+
+// Ends the program with a message: clears the screen, writes the message on its
+// first row (so it shows while the terminal is still the game's) and returns the
+// result that carries it to main(), which prints it again once the terminal is
+// given back.
+ScreenResult EndProgram(Console& con, const std::string& message, int status = 0);
+
+}  // namespace tavrix

@@ -1,0 +1,14 @@
+// The help viewer: the quick help and the player's guide in the text viewer.
+#pragma once
+
+#include "console/io.h"
+#include "console/screen.h"
+#include "data/data_dir.h"
+
+namespace tavrix {
+
+// Shows QHELP.TXT (and README.TXT on request) until Escape; returns
+// Go::kPlayerSelect (the menu then redraws its whole screen).
+ScreenResult HelpScreen(Io& io, const DataDir& dir);
+
+}  // namespace tavrix
