@@ -104,14 +104,17 @@ set(CPACK_PACKAGE_NAME tavrix)
 set(CPACK_PACKAGE_VENDOR "Tavrix developers")
 set(CPACK_PACKAGE_CONTACT "${TAVRIX_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "crossword-anagram puzzle game for the terminal")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Tavrix Text-Mode Edition is a single-player crossword-anagram game on an 80x25 \
-character grid. Each puzzle is a small crossword whose words all come from the \
-letters of one keyword: type words from the letter wheel, uncover the board words, \
-collect bonus words and beat the time and error limits. Up to nine players keep \
-their records. It runs in colour or monochrome, with or without UTF-8, over SSH too.\n\
-The package also holds the tools for puzzle authors: a catalogue checker, a puzzle \
-builder and a tune renderer.")
+# The long description, wrapped as Debian shows it; an empty line parts paragraphs.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Tavrix Text-Mode Edition is a single-player crossword-anagram game on an"
+  "80x25 character grid. Each puzzle is a small crossword whose words all come"
+  "from the letters of one keyword: type words from the letter wheel, uncover"
+  "the board words, collect bonus words and beat the time and error limits."
+  "Up to nine players keep their records. It runs in colour or monochrome,"
+  "with or without UTF-8, over SSH too."
+  ""
+  "The package also holds the tools for puzzle authors: a catalogue checker,"
+  "a puzzle builder and a tune renderer.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES TRUE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
