@@ -11,14 +11,18 @@
 #   <data>/applications/tavrix.desktop
 include(GNUInstallDirs)
 
-# Debian puts games in /usr/games; elsewhere the command goes with the other programs.
-if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
-  set(tavrix_games_default games)
+# Debian puts games in /usr/games; elsewhere the command goes with the other
+# programs. Decided anew at each configure unless set, so that changing the
+# prefix moves it too.
+set(TAVRIX_INSTALL_GAMESDIR "" CACHE STRING
+    "Where the tavrix command is installed, relative to the prefix (empty: games when the prefix is /usr, else the bin folder)")
+if(TAVRIX_INSTALL_GAMESDIR)
+  set(tavrix_gamesdir ${TAVRIX_INSTALL_GAMESDIR})
+elseif(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  set(tavrix_gamesdir games)
 else()
-  set(tavrix_games_default ${CMAKE_INSTALL_BINDIR})
+  set(tavrix_gamesdir ${CMAKE_INSTALL_BINDIR})
 endif()
-set(TAVRIX_INSTALL_GAMESDIR ${tavrix_games_default} CACHE STRING
-    "Where the tavrix command is installed (relative to the prefix)")
 set(TAVRIX_INSTALL_GAMEDIR ${CMAKE_INSTALL_LIBEXECDIR}/tavrix CACHE STRING
     "Where the game program itself is installed (relative to the prefix)")
 set(TAVRIX_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/tavrix CACHE STRING
@@ -35,14 +39,14 @@ endfunction()
 # file: relative to the launcher's folder when both folders are relative to the
 # prefix, so that a staged or moved tree works; the full path otherwise.
 function(tavrix_launch_path out dir file)
-  if(IS_ABSOLUTE "${dir}" OR IS_ABSOLUTE "${TAVRIX_INSTALL_GAMESDIR}")
+  if(IS_ABSOLUTE "${dir}" OR IS_ABSOLUTE "${tavrix_gamesdir}")
     set(full "${dir}")
     if(NOT IS_ABSOLUTE "${full}")
       set(full "${CMAKE_INSTALL_PREFIX}/${full}")
     endif()
     tavrix_shell_word(word "${full}${file}")
   else()
-    file(RELATIVE_PATH rel "/prefix/${TAVRIX_INSTALL_GAMESDIR}" "/prefix/${dir}${file}")
+    file(RELATIVE_PATH rel "/prefix/${tavrix_gamesdir}" "/prefix/${dir}${file}")
     tavrix_shell_word(word "${rel}")
     set(word "\"$here\"/${word}")
   endif()
@@ -65,7 +69,8 @@ configure_file(dist/tavrix.in ${CMAKE_BINARY_DIR}/dist/tavrix @ONLY
 
 # The folders as shell variables, for the install test.
 set(tavrix_layout "")
-foreach(var IN ITEMS TAVRIX_INSTALL_GAMESDIR TAVRIX_INSTALL_GAMEDIR TAVRIX_INSTALL_DATADIR
+set(TAVRIX_GAMESDIR ${tavrix_gamesdir})
+foreach(var IN ITEMS TAVRIX_GAMESDIR TAVRIX_INSTALL_GAMEDIR TAVRIX_INSTALL_DATADIR
                      CMAKE_INSTALL_BINDIR CMAKE_INSTALL_MANDIR CMAKE_INSTALL_DOCDIR
                      CMAKE_INSTALL_DATADIR PROJECT_VERSION PROJECT_SOURCE_DIR)
   tavrix_shell_word(word "${${var}}")
@@ -73,7 +78,7 @@ foreach(var IN ITEMS TAVRIX_INSTALL_GAMESDIR TAVRIX_INSTALL_GAMEDIR TAVRIX_INSTA
 endforeach()
 file(WRITE ${CMAKE_BINARY_DIR}/dist/layout.sh "${tavrix_layout}")
 
-install(PROGRAMS ${CMAKE_BINARY_DIR}/dist/install/tavrix DESTINATION ${TAVRIX_INSTALL_GAMESDIR})
+install(PROGRAMS ${CMAKE_BINARY_DIR}/dist/install/tavrix DESTINATION ${tavrix_gamesdir})
 install(TARGETS tavrix RUNTIME DESTINATION ${TAVRIX_INSTALL_GAMEDIR})
 foreach(tool IN ITEMS tavrix-check tavrix-gen tavrix-tune)
   if(TARGET ${tool})
@@ -124,7 +129,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 if(NOT CMAKE_INSTALL_PREFIX STREQUAL "/usr")
   message(STATUS "The Debian package puts the tavrix command in "
-                 "/usr/${TAVRIX_INSTALL_GAMESDIR}; configure with "
+                 "/usr/${tavrix_gamesdir}; configure with "
                  "-DCMAKE_INSTALL_PREFIX=/usr to have it in /usr/games")
 endif()
 include(CPack)

@@ -19,10 +19,10 @@ root="$T/stage$prefix"
   fail "files installed outside the prefix"
 
 # The tree.
-tavrix="$root/$TAVRIX_INSTALL_GAMESDIR/tavrix"
+tavrix="$root/$TAVRIX_GAMESDIR/tavrix"
 game="$root/$TAVRIX_INSTALL_GAMEDIR/tavrix"
 shipped="$root/$TAVRIX_INSTALL_DATADIR"
-[ -x "$tavrix" ] || fail "no tavrix command in $TAVRIX_INSTALL_GAMESDIR"
+[ -x "$tavrix" ] || fail "no tavrix command in $TAVRIX_GAMESDIR"
 [ -x "$game" ] || fail "no game program in $TAVRIX_INSTALL_GAMEDIR"
 for tool in tavrix-check tavrix-gen tavrix-tune; do
   [ -x "$root/$CMAKE_INSTALL_BINDIR/$tool" ] || fail "$tool not installed"
