@@ -16,10 +16,12 @@
 namespace {
 
 void PrintUsage() {
-  std::cout << "Usage: tavrix [--no-sound]\n"
+  std::cout << "Usage: tavrix [--no-sound] | --help | --version\n"
                "Plays Tavrix Text-Mode Edition in this terminal, with the data files\n"
                "(TXPUZ.DAT, GRAPHICS.DAT, PLAYER.DAT, ...) of the current folder.\n"
-               "  --no-sound  play no tunes (they can also be muted with F4 while playing)\n";
+               "  --no-sound  play no tunes (they can also be muted with F4 while playing)\n"
+               "  --help      show this text\n"
+               "  --version   show the version\n";
 }
 
 }  // namespace
@@ -29,6 +31,10 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
       PrintUsage();
+      return 0;
+    }
+    if (std::strcmp(argv[i], "--version") == 0) {
+      std::cout << "tavrix " TAVRIX_VERSION "\n";
       return 0;
     }
     if (std::strcmp(argv[i], "--no-sound") == 0) {

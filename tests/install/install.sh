@@ -1,0 +1,173 @@
+#!/usr/bin/env bash
+# install.sh BUILD: stages `cmake --install` with DESTDIR under another prefix and
+# checks the tree, the rules of the tavrix command (data folder, shipped copies,
+# the player's files, errors, --help and --version without a terminal), the
+# manual pages and the desktop entry, then starts the staged command in tmux.
+set -euo pipefail
+build=${1:?usage: install.sh BUILD}
+here=$(cd "$(dirname "$0")" && pwd)
+. "$build/dist/layout.sh"
+T=$(mktemp -d)
+trap 'chmod -R u+rwX "$T"; rm -rf "$T"' EXIT
+chmod 755 "$T"
+fail() { echo "FAIL: $*"; exit 1; }
+
+prefix=/opt/tavrix-test
+DESTDIR="$T/stage" cmake --install "$build" --prefix "$prefix" >/dev/null
+root="$T/stage$prefix"
+[ "$(cd "$T/stage" && find . -maxdepth 2 | sort)" = "$(printf '.\n./opt\n./opt/tavrix-test')" ] ||
+  fail "files installed outside the prefix"
+
+# The tree.
+tavrix="$root/$TAVRIX_GAMESDIR/tavrix"
+game="$root/$TAVRIX_INSTALL_GAMEDIR/tavrix"
+shipped="$root/$TAVRIX_INSTALL_DATADIR"
+[ -x "$tavrix" ] || fail "no tavrix command in $TAVRIX_GAMESDIR"
+[ -x "$game" ] || fail "no game program in $TAVRIX_INSTALL_GAMEDIR"
+for tool in tavrix-check tavrix-gen tavrix-tune; do
+  [ -x "$root/$CMAKE_INSTALL_BINDIR/$tool" ] || fail "$tool not installed"
+  [ -L "$root/$CMAKE_INSTALL_MANDIR/man1/$tool.1" ] || fail "no manual link for $tool"
+  [ -f "$root/$CMAKE_INSTALL_MANDIR/man1/$tool.1" ] || fail "the manual link for $tool leads nowhere"
+done
+for f in TXPUZ.DAT GRAPHICS.DAT QHELP.TXT README.TXT; do
+  cmp "$PROJECT_SOURCE_DIR/assets/$f" "$shipped/$f" || fail "$f not shipped as it is in assets/"
+done
+[ "$(ls "$shipped")" = "$(printf '%s\n' GRAPHICS.DAT QHELP.TXT README.TXT TXPUZ.DAT)" ] ||
+  fail "the shipped folder holds more than the four data files: $(ls "$shipped")"
+cmp "$PROJECT_SOURCE_DIR/assets/README.TXT" "$root/$CMAKE_INSTALL_DOCDIR/README.TXT" ||
+  fail "player's guide missing in $CMAKE_INSTALL_DOCDIR"
+man6="$root/$CMAKE_INSTALL_MANDIR/man6/tavrix.6"
+man1="$root/$CMAKE_INSTALL_MANDIR/man1/tavrix-tools.1"
+desktop="$root/$CMAKE_INSTALL_DATADIR/applications/tavrix.desktop"
+[ -f "$man6" ] && [ -f "$man1" ] && [ -f "$desktop" ] || fail "manual pages or desktop entry missing"
+grep -qx 'Terminal=true' "$desktop" && grep -qx 'Categories=Game;LogicGame;' "$desktop" &&
+  grep -qx 'Exec=tavrix' "$desktop" || fail "desktop entry does not start tavrix in a terminal"
+
+# run NAME ARGS...: the staged command without a terminal, stdin from /dev/null;
+# sets rc, out and err.
+run() {
+  set +e
+  out=$("$@" </dev/null 2>"$T/err")
+  rc=$?
+  set -e
+  err=$(cat "$T/err")
+}
+# expect_error TEXT: the command failed with one line that starts with TEXT and
+# the game did not start.
+expect_error() {
+  [ "$rc" -eq 1 ] || fail "exit status $rc for '$1' (output: $out $err)"
+  [ "$(wc -l <"$T/err")" -eq 1 ] || fail "not one line: $err"
+  [[ $err == "tavrix: $1"* ]] || fail "message is '$err', expected 'tavrix: $1...'"
+  [ -z "$out" ] || fail "the game started: $out"
+}
+
+# --help and --version need no terminal and leave the data folder alone.
+export HOME="$T/home" XDG_DATA_HOME=
+mkdir "$HOME"
+run "$tavrix" --version
+[ "$rc" -eq 0 ] && [ "$out" = "tavrix $PROJECT_VERSION" ] || fail "--version gave $rc: $out $err"
+run "$tavrix" --no-sound --help
+[ "$rc" -eq 0 ] && [ -z "$err" ] || fail "--help gave $rc: $err"
+[[ $out == "Usage: tavrix "* ]] || fail "--help starts with: ${out%%$'\n'*}"
+grep -qF "$HOME/.local/share/tavrix" <<<"$out" || fail "--help does not name the data folder"
+grep -q -- '^  --no-sound ' <<<"$out" || fail "--help does not list the game's options"
+[ -z "$(ls -A "$HOME")" ] || fail "--help or --version touched the home folder"
+
+# First start: the folder is made and given the shipped files with their times;
+# the options reach the game (which here refuses an unknown one).
+data="$HOME/.local/share/tavrix"
+run "$tavrix" --no-such-option
+[ "$rc" -eq 2 ] && [ "$err" = "tavrix: unknown option --no-such-option (try --help)" ] ||
+  fail "the option did not reach the game: $rc $err"
+for f in TXPUZ.DAT GRAPHICS.DAT QHELP.TXT README.TXT; do
+  cmp "$shipped/$f" "$data/$f" || fail "$f not copied"
+  [ ! "$shipped/$f" -nt "$data/$f" ] && [ ! "$data/$f" -nt "$shipped/$f" ] ||
+    fail "$f copied without the shipped file's time"
+done
+[ "$(ls -A "$data")" = "$(ls "$shipped")" ] || fail "the data folder holds more: $(ls -A "$data")"
+
+# The next start: a newer copy in the data folder is kept (a puzzle written by
+# hand), an older one is replaced (under whatever case its name has), a missing
+# one comes back; the player's files are never touched, even when the shipped
+# folder has files of those names.
+echo "written by hand" >"$data/TXPUZ.DAT"
+touch -d '+1 hour' "$data/TXPUZ.DAT"
+echo "old help" >"$data/QHELP.TXT"
+touch -d '2000-01-01' "$data/QHELP.TXT"
+rm "$data/GRAPHICS.DAT"
+mv "$data/README.TXT" "$data/readme.txt"
+echo "old guide" >"$data/readme.txt"
+touch -d '2000-01-01' "$data/readme.txt"
+for f in PLAYER.DAT TXSTATS.TXT PLAYER.TMP; do
+  echo "the player's $f" >"$data/$f"
+  touch -d '2000-01-01' "$data/$f"
+  echo "shipped $f" >"$shipped/$f"
+done
+touch -d '2000-01-01' "$data/PLAYER.TMP"
+run "$tavrix" --no-such-option
+[ "$rc" -eq 2 ] || fail "second start: $rc $err"
+[ "$(cat "$data/TXPUZ.DAT")" = "written by hand" ] || fail "a newer TXPUZ.DAT was replaced"
+cmp "$shipped/QHELP.TXT" "$data/QHELP.TXT" || fail "an older QHELP.TXT was kept"
+cmp "$shipped/GRAPHICS.DAT" "$data/GRAPHICS.DAT" || fail "a missing GRAPHICS.DAT was not copied"
+cmp "$shipped/README.TXT" "$data/readme.txt" || fail "an older readme.txt was kept"
+[ ! -e "$data/README.TXT" ] || fail "README.TXT copied beside readme.txt"
+for f in PLAYER.DAT TXSTATS.TXT PLAYER.TMP; do
+  [ "$(cat "$data/$f")" = "the player's $f" ] || fail "$f was touched"
+  rm "$shipped/$f"
+done
+[ -z "$(find "$data" -name '.*.new')" ] || fail "a temporary copy was left behind"
+
+# XDG_DATA_HOME when absolute; a relative one is ignored.
+run env XDG_DATA_HOME="$T/xdg" "$tavrix" --no-such-option
+[ "$rc" -eq 2 ] && [ -f "$T/xdg/tavrix/TXPUZ.DAT" ] || fail "XDG_DATA_HOME not used: $rc $err"
+(cd "$T" && run env XDG_DATA_HOME=rel "$tavrix" --no-such-option && [ "$rc" -eq 2 ] &&
+  [ ! -e "$T/rel" ]) || fail "a relative XDG_DATA_HOME was used"
+
+# Errors: one line, status 1, the game not started.
+run env -u HOME -u XDG_DATA_HOME "$tavrix"
+expect_error "cannot find the data folder"
+touch "$T/plain-file"
+run env XDG_DATA_HOME="$T/plain-file" "$tavrix"
+expect_error "cannot make the data folder $T/plain-file/tavrix: Not a directory"
+mkdir -p "$T/ro/tavrix"
+chmod 555 "$T/ro/tavrix"
+if [ "$(id -u)" -ne 0 ]; then
+  run env XDG_DATA_HOME="$T/ro" "$tavrix"
+  expect_error "the data folder $T/ro/tavrix is read-only"
+elif command -v setpriv >/dev/null && id nobody >/dev/null 2>&1; then
+  run setpriv --reuid=nobody --regid="$(id -g nobody)" --clear-groups \
+    env XDG_DATA_HOME="$T/ro" "$tavrix"
+  expect_error "the data folder $T/ro/tavrix is read-only"
+else
+  echo "note: a read-only folder is not checked (root without setpriv)"
+fi
+mv "$shipped" "$shipped.away"
+run "$tavrix"
+expect_error "the shipped data folder $shipped is missing"
+mv "$shipped.away" "$shipped"
+chmod a-x "$game"
+run "$tavrix"
+expect_error "the game program $game is missing"
+run "$tavrix" --version
+expect_error "the game program $game is missing"
+chmod a+x "$game"
+
+# The manual pages format without warnings; the desktop entry is valid.
+for page in "$man6" "$man1"; do
+  if command -v groff >/dev/null; then
+    [ -z "$(groff -ww -man -z "$page" 2>&1)" ] || fail "groff warns about $page: $(groff -ww -man -z "$page" 2>&1)"
+  fi
+  if command -v man >/dev/null; then
+    w=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+    [ -z "$w" ] || fail "man warns about $page: $w"
+  fi
+done
+command -v groff >/dev/null && command -v man >/dev/null || echo "note: groff or man missing, pages not formatted"
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$desktop" || fail "desktop entry not valid"
+else
+  echo "note: desktop-file-validate missing, desktop entry not validated"
+fi
+
+# The staged command in a terminal.
+bash "$here/first_run.sh" "$tavrix"
