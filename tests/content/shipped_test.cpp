@@ -216,6 +216,33 @@ class WithScowl : public ::testing::Test {
   }
   gen::WordSource Source() const { return gen::WordSource{lexicon_, deny_, noboard_}; }
 
+  // Every puzzle keeps the builder's rules: no keyword's letters used twice, 4 to
+  // 12 board words of common words off the noboard list, every accepted word on
+  // the board or in the bag and no denied word anywhere.
+  static void ExpectRulesKept(const gen::BuiltCatalogue& cat, const gen::WordSource& src) {
+    std::set<std::string> keyword_letters;
+    for (const auto& s : cat.sections) {
+      for (const auto& p : s.puzzles) {
+        EXPECT_TRUE(keyword_letters.insert(gen::Signature(p.keyword)).second)
+            << p.keyword << " used twice";
+        EXPECT_GE(p.board.size(), 4u);
+        EXPECT_LE(p.board.size(), 12u);
+        EXPECT_LE(p.board.size() + p.bag.size(), 100u);
+        std::vector<std::string> words = p.bag;
+        for (const auto& w : p.board) {
+          EXPECT_FALSE(src.noboard.Contains(w.word)) << w.word;
+          EXPECT_LE(src.lexicon.Level(w.word), gen::kBoardWordLevel) << w.word;
+          words.push_back(w.word);
+        }
+        std::sort(words.begin(), words.end());
+        EXPECT_EQ(words, gen::AcceptedWords(src, p.keyword))
+            << "every accepted word is on the board or in the bag";
+        for (const auto& w : words) EXPECT_FALSE(src.deny.Contains(w)) << w;
+        EXPECT_LE(p.name.size(), 12u);
+      }
+    }
+  }
+
   gen::Lexicon lexicon_;
   gen::WordSet deny_, noboard_;
 };
@@ -230,6 +257,11 @@ TEST_F(WithScowl, ShippedCatalogueIsRebuiltByteForByte) {
   EXPECT_TRUE(gen::CatalogueText(cat) == ReadBytes(kAssets / "TXPUZ.DAT"))
       << "assets/TXPUZ.DAT is not what assets/src/catalogue.in builds; rebuild it with\n"
          "tavrix-gen --input assets/src/catalogue.in --output assets/TXPUZ.DAT";
+  // With the input's own additions to the word lists.
+  gen::WordSet deny = deny_, noboard = noboard_;
+  for (const auto& w : plan.deny) deny.AddText(w);
+  for (const auto& w : plan.noboard) noboard.AddText(w);
+  ExpectRulesKept(cat, gen::WordSource{lexicon_, deny, noboard});
 }
 
 TEST_F(WithScowl, SameSeedSameCatalogueAndEveryRuleKept) {
@@ -242,28 +274,7 @@ TEST_F(WithScowl, SameSeedSameCatalogueAndEveryRuleKept) {
   ASSERT_TRUE(
       gen::BuildCatalogue(gen::DefaultPlan(16, 1, 8, 6, gen::BuiltinNames()), Source(), c, error));
   EXPECT_NE(gen::CatalogueText(a), gen::CatalogueText(c)) << "another seed, other puzzles";
-
-  std::set<std::string> keyword_letters;
-  for (const auto& s : a.sections) {
-    for (const auto& p : s.puzzles) {
-      EXPECT_TRUE(keyword_letters.insert(gen::Signature(p.keyword)).second)
-          << p.keyword << " used twice";
-      EXPECT_GE(p.board.size(), 4u);
-      EXPECT_LE(p.board.size(), 12u);
-      EXPECT_LE(p.board.size() + p.bag.size(), 100u);
-      std::vector<std::string> words = p.bag;
-      for (const auto& w : p.board) {
-        EXPECT_FALSE(noboard_.Contains(w.word)) << w.word;
-        EXPECT_LE(lexicon_.Level(w.word), gen::kBoardWordLevel) << w.word;
-        words.push_back(w.word);
-      }
-      std::sort(words.begin(), words.end());
-      EXPECT_EQ(words, gen::AcceptedWords(Source(), p.keyword))
-          << "every accepted word is on the board or in the bag";
-      for (const auto& w : words) EXPECT_FALSE(deny_.Contains(w)) << w;
-      EXPECT_LE(p.name.size(), 12u);
-    }
-  }
+  ExpectRulesKept(a, Source());
   // The text checks clean, with the shipped pictures.
   const auto dir =
       std::filesystem::temp_directory_path() / ("tavrix-content-" + std::to_string(::getpid()));
