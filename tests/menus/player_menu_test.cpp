@@ -298,7 +298,8 @@ TEST_F(PlayerMenuTest, EachStepOfTheEditScreenSavesOnlyWhenItShould) {
     const std::string before = dir.Read("PLAYER.DAT");
     const int saves_before = files.Renames();
     for (const auto& k : row.keys) t.keys.Keys({k});
-    Run();  // the script ends at the menu (or, refused, on the edit screen)
+    Run();
+    EXPECT_EQ(Cells(con(), 11, 10, 27), "Player Select Menu") << row.what << ScreenDump(con());
     EXPECT_EQ(files.Renames() - saves_before, row.saves ? 1 : 0) << row.what;
     EXPECT_EQ(dir.Read("PLAYER.DAT") != before, row.saves) << row.what;
   }
