@@ -177,11 +177,16 @@ TEST(Catalogue, CollectionSizesFollowTheCloser) {
   const Catalogue cat = LoadText(CrLf({
       "[COLLECTIONS]",
       "{/Orphan}",  // a closer before any header belongs to no collection
-      "{A|x", "P1|1",
+      "{A|x",
+      "P1|1",
       "{B|x",  // A has no closer: its size stays empty
-      "P2|1", "P3|1", "{/B}", "P4|1",
+      "P2|1",
+      "P3|1",
+      "{/B}",
+      "P4|1",
       "{/B}",  // a second closer counts on from the same header
-      "{C|x", "P5|1",
+      "{C|x",
+      "P5|1",
       "{/A}",  // another collection's closer closes the current one all the same
       "P6|1",
   }));
@@ -223,10 +228,16 @@ TEST(Catalogue, PuzzleBlockEdges) {
        true,
        "T1",
        {"CAT|1,1|1"}},
-      {"a blank theme line is the theme", {"{CAT|1", "a", "b", "", "CAT|1,1|1", "{/CAT}"},
-       true, "", {"CAT|1,1|1"}},
+      {"a blank theme line is the theme",
+       {"{CAT|1", "a", "b", "", "CAT|1,1|1", "{/CAT}"},
+       true,
+       "",
+       {"CAT|1,1|1"}},
       {"another puzzle's closer is a line of the block",
-       {"{CAT|1", "a", "b", "T", "{/DOG}", "CAT|1,1|1"}, true, "T", {"{/DOG}", "CAT|1,1|1"}},
+       {"{CAT|1", "a", "b", "T", "{/DOG}", "CAT|1,1|1"},
+       true,
+       "T",
+       {"{/DOG}", "CAT|1,1|1"}},
   };
   for (const auto& c : cases) {
     std::string text = "[PUZZLES]\r\n";

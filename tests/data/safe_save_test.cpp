@@ -181,7 +181,8 @@ TEST(SafeSave, ALinkPutBackAfterTheRemovalIsNeverWrittenThrough) {
     EXPECT_EQ(r->Message(), "Cannot save PLAYER.DAT: File exists") << symbolic;
     EXPECT_EQ(dir.Read("VICTIM.TXT"), "keep me") << symbolic;
     EXPECT_EQ(dir.Read("PLAYER.DAT"), kOld) << symbolic;
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir.Path() / "PLAYER.TMP")))
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::symlink_status(dir.Path() / "PLAYER.TMP")))
         << symbolic;
   }
 }

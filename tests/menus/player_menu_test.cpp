@@ -280,7 +280,8 @@ TEST_F(PlayerMenuTest, EachStepOfTheEditScreenSavesOnlyWhenItShould) {
     bool saves;
   } rows[] = {
       {"a blank added", {Key::kF2, " ", Key::kEnter}, false},
-      {"the name between blanks", {Key::kF2, bs, bs, bs, " ", "A", "n", "n", " ", Key::kEnter},
+      {"the name between blanks",
+       {Key::kF2, bs, bs, bs, " ", "A", "n", "n", " ", Key::kEnter},
        false},
       {"the name emptied", {Key::kF2, bs, bs, bs, Key::kEnter}, false},
       {"blanks only", {Key::kF2, bs, bs, bs, " ", " ", " ", Key::kEnter}, false},
