@@ -14,8 +14,13 @@ for c in "${corpora[@]}"; do
   t=${c%.corpus}
   name=$(basename "$t")
   seeds=$(head -n 1 "$c")
+  # Fuzzing from nothing would hide a lost corpus: a target without seeds fails.
+  if [ ! -d "$seeds" ] || [ -z "$(find "$seeds" -type f -print -quit)" ]; then
+    echo "$name: no seed corpus in $seeds"
+    exit 1
+  fi
   work=$(mktemp -d)
-  [ -d "$seeds" ] && cp -r "$seeds"/. "$work"/
+  cp -r "$seeds"/. "$work"/
   echo "-- $name: $(find "$work" -type f | wc -l) seeds, ${seconds}s"
   "$t" -max_total_time="$seconds" -max_len=8192 -rss_limit_mb=2048 "$work" >"$work.log" 2>&1 ||
     { tail -n 40 "$work.log"; exit 1; }

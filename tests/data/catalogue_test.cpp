@@ -168,26 +168,92 @@ TEST(Catalogue, HeaderFieldsAndOddLines) {
       "[PUZZLES]",
       "{SEVEN|1|x|30|2|y|5|1",  // seven bars: no bag words field
       "{SHORT|1|x",             // fewer than six bars: kept whole, no counts
+      "{BARE",                  // no bar at all: the same
       "{",                      // one character: ignored
       "#",                      // count line without a number: total 0
       "{/SEVEN}", "plain text", "[/PUZZLES]",
       "{OUTSIDE|1|x|0|0|y|1",  // outside every section: ignored
   }));
-  EXPECT_EQ(Items(cat.puzzle_headers), (V{"{SEVEN|1|x|30|2|y}", "{SHORT|1|x}"}));
-  EXPECT_EQ(Items(cat.puzzle_counts), (V{"5|1", ""}));
+  EXPECT_EQ(Items(cat.puzzle_headers), (V{"{SEVEN|1|x|30|2|y}", "{SHORT|1|x}", "{BARE}"}));
+  EXPECT_EQ(Items(cat.puzzle_counts), (V{"5|1", "", ""}));
 }
 
 TEST(Catalogue, CollectionSizesFollowTheCloser) {
   const Catalogue cat = LoadText(CrLf({
       "[COLLECTIONS]",
       "{/Orphan}",  // a closer before any header belongs to no collection
-      "{A|x", "P1|1",
+      "{A|x",
+      "P1|1",
       "{B|x",  // A has no closer: its size stays empty
-      "P2|1", "P3|1", "{/B}", "P4|1",
+      "P2|1",
+      "P3|1",
+      "{/B}",
+      "P4|1",
       "{/B}",  // a second closer counts on from the same header
+      "{C|x",
+      "P5|1",
+      "{/A}",  // another collection's closer closes the current one all the same
+      "P6|1",
   }));
-  EXPECT_EQ(Items(cat.collection_list), (V{"{A|x", "{B|x"}));
-  EXPECT_EQ(Items(cat.collection_sizes), (V{"", "3"}));
+  EXPECT_EQ(Items(cat.collection_list), (V{"{A|x", "{B|x", "{C|x"}));
+  EXPECT_EQ(Items(cat.collection_sizes), (V{"", "3", "1"}));
+}
+
+TEST(Catalogue, CollectionPuzzlesRunToTheirOwnCloser) {
+  struct Case {
+    std::string header;
+    V file;
+    V puzzles;
+  } cases[] = {
+      {"{A|x", {"{A|x", "P1|1", "{/B}", "P2|1", "{/A}", "P3|1"}, {"P1|1", "P2|1"}},
+      {"{Solo", {"{Solo", "P1|1", "{/Solo}", "P2|1"}, {"P1|1"}},  // a header without a bar
+      {"{A|x", {"{A|xy", "P1|1", "{A|x", "P2|1"}, {"P2|1"}},      // the header as a whole
+  };
+  for (const auto& c : cases) {
+    std::string text;
+    for (const auto& line : c.file) text += line + "\r\n";
+    auto file = LineReader::FromText(text);
+    TextList out;
+    ReadCollectionPuzzles(file, c.header, out);
+    EXPECT_EQ(Items(out), c.puzzles) << text;
+  }
+}
+
+TEST(Catalogue, PuzzleBlockEdges) {
+  struct Case {
+    const char* what;
+    V file;  // after "[PUZZLES]"
+    bool found;
+    std::string theme;  // "keep" when the theme is left as it was
+    V lines;
+  } cases[] = {
+      {"a header line exactly \"{CAT\" opens nothing",
+       {"{CAT", "a", "b", "T0", "OLD|1,1|1", "{/CAT}", "{CAT|1|x|0|0|y|1|0", "a", "b", "T1",
+        "CAT|1,1|1", "{/CAT}"},
+       true,
+       "T1",
+       {"CAT|1,1|1"}},
+      {"a blank theme line is the theme",
+       {"{CAT|1", "a", "b", "", "CAT|1,1|1", "{/CAT}"},
+       true,
+       "",
+       {"CAT|1,1|1"}},
+      {"another puzzle's closer is a line of the block",
+       {"{CAT|1", "a", "b", "T", "{/DOG}", "CAT|1,1|1"},
+       true,
+       "T",
+       {"{/DOG}", "CAT|1,1|1"}},
+  };
+  for (const auto& c : cases) {
+    std::string text = "[PUZZLES]\r\n";
+    for (const auto& line : c.file) text += line + "\r\n";
+    auto file = LineReader::FromText(text);
+    TextList lines;
+    std::string theme = "keep";
+    EXPECT_EQ(ReadPuzzleBlock(file, "CAT", lines, theme), c.found) << c.what;
+    EXPECT_EQ(theme, c.theme) << c.what;
+    EXPECT_EQ(Items(lines), c.lines) << c.what;
+  }
 }
 
 TEST(Catalogue, EmptyAndUnclosedFiles) {

@@ -143,17 +143,66 @@ TEST(SafeSave, NeverWritesThroughALinkedTempFile) {
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir.Path() / "PLAYER.TMP")));
 }
 
+// The real operations, but whenever the stale PLAYER.TMP has just been removed,
+// someone puts a link to VICTIM.TXT back in its place before the new copy is
+// opened (once: the clean-up after the failure runs for real).
+class LinkPutBack : public PosixFileOps {
+ public:
+  explicit LinkPutBack(bool symbolic) : symbolic_(symbolic) {}
+  int Remove(const std::filesystem::path& p) override {
+    const int err = PosixFileOps::Remove(p);
+    if (!put_back_ && p.filename() == "PLAYER.TMP") {
+      put_back_ = true;
+      const auto victim = p.parent_path() / "VICTIM.TXT";
+      if (symbolic_) {
+        std::filesystem::create_symlink(victim, p);
+      } else {
+        std::filesystem::create_hard_link(victim, p);
+      }
+    }
+    return err;
+  }
+
+ private:
+  bool symbolic_;
+  bool put_back_ = false;
+};
+
+TEST(SafeSave, ALinkPutBackAfterTheRemovalIsNeverWrittenThrough) {
+  for (const bool symbolic : {true, false}) {
+    testing::TempDir dir;
+    dir.Write("PLAYER.DAT", kOld);
+    dir.Write("VICTIM.TXT", "keep me");
+    DataDir data(dir.Path());
+    PlayerDb db = TwoPlayers();
+    LinkPutBack ops(symbolic);
+    const SaveResult r = SavePlayer(db, data, ops);
+    ASSERT_TRUE(r.has_value()) << symbolic;
+    EXPECT_EQ(r->Message(), "Cannot save PLAYER.DAT: File exists") << symbolic;
+    EXPECT_EQ(dir.Read("VICTIM.TXT"), "keep me") << symbolic;
+    EXPECT_EQ(dir.Read("PLAYER.DAT"), kOld) << symbolic;
+    EXPECT_FALSE(
+        std::filesystem::exists(std::filesystem::symlink_status(dir.Path() / "PLAYER.TMP")))
+        << symbolic;
+  }
+}
+
 TEST(SafeSave, KeepsThePermissionsOfTheOldFile) {
-  testing::TempDir dir;
-  dir.Write("PLAYER.DAT", kOld);
-  ::chmod((dir.Path() / "PLAYER.DAT").c_str(), 0600);
-  DataDir data(dir.Path());
-  PlayerDb db = TwoPlayers();
-  PosixFileOps ops;
-  ASSERT_EQ(SavePlayer(db, data, ops), std::nullopt);
-  struct stat st {};
-  ASSERT_EQ(::stat((dir.Path() / "PLAYER.DAT").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  // With a umask that would narrow them, the bits still come from the old file.
+  const mode_t umask_before = ::umask(022);
+  for (const mode_t mode : {0600, 0666, 0640}) {
+    testing::TempDir dir;
+    dir.Write("PLAYER.DAT", kOld);
+    ::chmod((dir.Path() / "PLAYER.DAT").c_str(), mode);
+    DataDir data(dir.Path());
+    PlayerDb db = TwoPlayers();
+    PosixFileOps ops;
+    ASSERT_EQ(SavePlayer(db, data, ops), std::nullopt);
+    struct stat st {};
+    ASSERT_EQ(::stat((dir.Path() / "PLAYER.DAT").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, mode) << std::oct << mode;
+  }
+  ::umask(umask_before);
 }
 
 TEST(SafeSave, ReplacesTheFileWhateverTheCaseOfItsName) {

@@ -15,9 +15,17 @@ pane | grep -qF "( oo )" || fail "new-player picture missing"
 keys A n n Enter
 wait_for "Player Select Menu"
 today=$(date +%d%m%Y)
-printf '%s\r\n' "[P1|Ann|$today|$today|0|0|0|0]" '{COLLECTIONS}' '{/COLLECTIONS}' \
-  '{PUZZLES}' '{/PUZZLES}' '[/P1]' >"$WORK/expected"
-cmp "$WORK/PLAYER.DAT" "$WORK/expected" || fail "first PLAYER.DAT differs"
+# block ID NAME: a new player's block as the game writes it.
+block() {
+  printf '%s\r\n' "[P$1|$2|$today|$today|0|0|0|0]" '{COLLECTIONS}' '{/COLLECTIONS}' \
+    '{PUZZLES}' '{/PUZZLES}' "[/P$1]"
+}
+# expect_file WHAT: PLAYER.DAT holds exactly what is in $WORK/expected.
+expect_file() {
+  cmp "$WORK/PLAYER.DAT" "$WORK/expected" || { cat -A "$WORK/PLAYER.DAT"; fail "$1 PLAYER.DAT differs"; }
+}
+block 1 Ann >"$WORK/expected"
+expect_file "first"
 expect_row 13 "║        [►] Ann"
 # The menu title in light blue: tmux shows it as bright blue.
 pane_colours | sed -n 11p | grep -qF $'\e[94mPlayer Select Menu' || fail "title colour"
@@ -26,12 +34,16 @@ keys F1
 wait_for "Create Player!"
 keys B o b Enter
 wait_for "[ ] Bob"
+{ block 1 Ann; block 2 Bob; } >"$WORK/expected"
+expect_file "created"
 
 # Rename Bob to Rob; then Ann to Rob is refused.
 keys Down F2
 wait_for "Edit Player"
 keys BSpace BSpace BSpace R o b Enter
 wait_for "[ ] Rob"
+{ block 1 Ann; block 2 Rob; } >"$WORK/expected"
+expect_file "renamed"
 keys F2
 wait_for "Edit Player"
 keys BSpace BSpace BSpace R o b Enter
@@ -41,6 +53,7 @@ sleep 0.3
 pane | grep -qF "Name already exists" && fail "message not cleared"
 keys Escape
 wait_for "Player Select Menu"
+expect_file "refused rename"
 
 # Delete Rob (the second player) after the K confirmation.
 keys Down F2
@@ -55,6 +68,7 @@ pane | grep -qF "Rob" && fail "deleted player still listed"
 keys Escape
 wait_for "[exit 0]"
 pane | grep -qx "Thank you for playing Tavrix Text-Mode Edition" || fail "farewell not readable"
-cmp "$WORK/PLAYER.DAT" "$WORK/expected" || { cat -A "$WORK/PLAYER.DAT"; fail "final PLAYER.DAT differs"; }
+block 1 Ann >"$WORK/expected"
+expect_file "final"
 [ ! -e "$WORK/PLAYER.TMP" ] || fail "PLAYER.TMP left behind"
 echo ok

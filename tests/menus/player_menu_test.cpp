@@ -275,6 +275,45 @@ TEST_F(PlayerMenuTest, RenameToTheSameNameOrOnlyBlanksSavesNothing) {
   EXPECT_EQ(SplitField(2, '|', db.player_index[1]), "ANN");
 }
 
+TEST_F(PlayerMenuTest, EachStepOfTheEditScreenSavesOnlyWhenItShould) {
+  Players({{1, "Ann"}, {2, "Bob"}, {3, "Cy"}, {4, "Di"}});
+  const std::string bs = Key::kBackspace;
+  struct Row {
+    const char* what;
+    std::vector<std::string> keys;
+    bool saves;
+  } rows[] = {
+      {"a blank added", {Key::kF2, " ", Key::kEnter}, false},
+      {"the name between blanks",
+       {Key::kF2, bs, bs, bs, " ", "A", "n", "n", " ", Key::kEnter},
+       false},
+      {"the name emptied", {Key::kF2, bs, bs, bs, Key::kEnter}, false},
+      {"blanks only", {Key::kF2, bs, bs, bs, " ", " ", " ", Key::kEnter}, false},
+      {"the same name typed again", {Key::kF2, bs, "n", Key::kEnter}, false},
+      {"a new name left with Escape", {Key::kF2, bs, bs, bs, "Z", "o", "e", Key::kEscape}, false},
+      {"another player's name",
+       {Key::kF2, bs, bs, bs, "B", "o", "b", Key::kEnter, "x", Key::kEscape},
+       false},
+      {"delete cancelled", {Key::kF2, Key::kF3, "n", Key::kEscape}, false},
+      {"another case", {Key::kF2, bs, bs, bs, "A", "N", "N", Key::kEnter}, true},
+      {"delete with capital K", {Key::kDown, Key::kF2, Key::kF3, "K"}, true},
+      {"delete with small k", {Key::kDown, Key::kF2, Key::kF3, "k"}, true},
+  };
+  for (const auto& row : rows) {
+    const std::string before = dir.Read("PLAYER.DAT");
+    const int saves_before = files.Renames();
+    for (const auto& k : row.keys) t.keys.Keys({k});
+    Run();
+    EXPECT_EQ(Cells(con(), 11, 10, 27), "Player Select Menu") << row.what << ScreenDump(con());
+    EXPECT_EQ(files.Renames() - saves_before, row.saves ? 1 : 0) << row.what;
+    EXPECT_EQ(dir.Read("PLAYER.DAT") != before, row.saves) << row.what;
+  }
+  EXPECT_EQ(dir.Read("PLAYER.DAT"),
+            "[P1|ANN|01012026|02012026|65|3|1|2]\r\n{COLLECTIONS}\r\n{/COLLECTIONS}\r\n"
+            "{PUZZLES}\r\n{/PUZZLES}\r\n[/P1]\r\n" +
+                Block(4, "Di"));
+}
+
 TEST_F(PlayerMenuTest, DeleteAfterKButNeverTheOnlyPlayer) {
   Players({{1, "Ann"}, {2, "Bob"}, {3, "Cy"}});
   t.keys.Keys({Key::kDown, Key::kF2, Key::kF3, "n"});

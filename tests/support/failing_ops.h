@@ -40,8 +40,13 @@ class FailingOps : public PosixFileOps {
     return Fails(Step::kClose) ? err_ : real;
   }
   int Rename(const std::filesystem::path& a, const std::filesystem::path& b) override {
-    return Fails(Step::kRename) ? err_ : PosixFileOps::Rename(a, b);
+    if (Fails(Step::kRename)) return err_;
+    const int err = PosixFileOps::Rename(a, b);
+    if (err == 0) ++renames_;
+    return err;
   }
+  // How many new copies have been renamed into place: one for each completed save.
+  int Renames() const { return renames_; }
   int SyncDir(const std::filesystem::path& d) override {
     return Fails(Step::kSyncDir) ? err_ : PosixFileOps::SyncDir(d);
   }
@@ -56,6 +61,7 @@ class FailingOps : public PosixFileOps {
   Step step_ = Step::kNone;
   int err_ = 0;
   bool failed_ = false;
+  int renames_ = 0;
 };
 
 }  // namespace tavrix::testing

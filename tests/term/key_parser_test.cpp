@@ -94,6 +94,38 @@ TEST(KeyParser, SequenceSplitAcrossReadsIsJoined) {
   EXPECT_EQ(p.Next(2.01), "\x03");
 }
 
+TEST(KeyParser, EscapeWaitAcrossReads) {
+  // Reads at given times (an empty one is a poll with nothing new), each with the
+  // keys that must be ready right after it. The wait runs from the first byte still
+  // pending, and starts again when a key is taken from the bytes of the same read.
+  struct Read {
+    std::string bytes;
+    double at;
+    std::vector<std::string> keys;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Read> reads;
+  } cases[] = {
+      {"an arrow split, then F2 split: the F2 Escape waits from the second read",
+       {{"\x1b[", 1.00, {}},
+        {"A\x1b", 1.04, {Key::kUp}},
+        {"", 1.06, {}},
+        {"OQ", 1.07, {Key::kF2}}}},
+      {"a sequence whose rest comes later than the wait, however often it trickles",
+       {{"\x1b", 1.00, {}}, {"[", 1.03, {}}, {"", 1.049, {}}, {"", 1.06, {Key::kEscape, "["}}}},
+  };
+  for (const auto& c : cases) {
+    KeyParser p;
+    for (const auto& r : c.reads) {
+      p.Feed(r.bytes, r.at);
+      std::vector<std::string> keys;
+      for (std::string k; !(k = p.Next(r.at)).empty();) keys.push_back(k);
+      EXPECT_EQ(keys, r.keys) << c.what << ", at " << r.at;
+    }
+  }
+}
+
 TEST(KeyParser, KeysKeepTheirArrivalTime) {
   KeyParser p;
   EXPECT_EQ(p.NextArrival(), std::numeric_limits<double>::infinity());
