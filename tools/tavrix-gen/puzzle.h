@@ -13,7 +13,7 @@
 
 namespace tavrix::gen {
 
-inline constexpr int kMaxEntries = 100;     // word lines a puzzle may have
+inline constexpr int kMaxEntries = kMaxWordLines;  // word lines a puzzle may have
 inline constexpr int kBoardWordLevel = 35;  // board words come from this SCOWL size or below
 inline constexpr int kBagWordLevel = 60;    // bag words: this size or below
 
