@@ -69,7 +69,7 @@ ScreenResult StartUp(Io& io, ProgramState& state, const DataDir& dir, FileOps& f
       return GoTo(Go::kPlayerSelect);
     }
     state.player_menu_mode = PlayerMenuMode::kNoDatabase;
-    const ScreenResult form = PlayerSelectMenu(menu);
+    ScreenResult form = PlayerSelectMenu(menu);
     if (form.go == Go::kExit) return form;
   }
 }

@@ -11,7 +11,7 @@ namespace {
 // Field n of line split at "|"; a line without "|" is its own field 1 only.
 std::string Field(std::string_view line, int n) {
   FieldList fields;
-  const std::string f = SplitField(n, '|', line, fields);
+  std::string f = SplitField(n, '|', line, fields);
   if (fields.Count() == 0) return n == 1 ? std::string(line) : std::string();
   return f;
 }

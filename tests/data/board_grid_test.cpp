@@ -58,8 +58,8 @@ TEST(BoardGrid, AGoodCrosswordIsOneWordARun) {
   EXPECT_EQ(grid.Across(2, 3), 0);
   EXPECT_EQ(grid.Down(2, 3), 1);
   EXPECT_EQ(grid.Across(3, 3), -1);
-  EXPECT_EQ(RunTexts(grid), (std::vector<std::string>{"A2,2 STONE =0", "D2,3 TONE =1",
-                                                      "D2,5 NOTE =2"}));
+  EXPECT_EQ(RunTexts(grid),
+            (std::vector<std::string>{"A2,2 STONE =0", "D2,3 TONE =1", "D2,5 NOTE =2"}));
   EXPECT_EQ(grid.Crossings(), (std::vector<int>{2, 1, 1}));
   EXPECT_EQ(grid.JoinedTo(2), (std::vector<bool>{true, true, true}));
 }
@@ -67,13 +67,11 @@ TEST(BoardGrid, AGoodCrosswordIsOneWordARun) {
 TEST(BoardGrid, RunsThatAreNoWordNameTheWordsInThem) {
   // TONE and ONE side by side make runs across that no word holds; TEN end to end
   // with STONE makes one run of two words.
-  const BoardGrid grid = GridOf({{"STONE", 2, 2, false},
-                                 {"TONE", 2, 3, true},
-                                 {"ONE", 3, 4, true},
-                                 {"TEN", 2, 7, false}});
-  EXPECT_EQ(RunTexts(grid), (std::vector<std::string>{"A2,2 STONETEN [0 3]", "A3,3 OO []",
-                                                      "A4,3 NN []", "A5,3 EE []",
-                                                      "D2,3 TONE =1", "D2,4 OONE [2]"}));
+  const BoardGrid grid = GridOf(
+      {{"STONE", 2, 2, false}, {"TONE", 2, 3, true}, {"ONE", 3, 4, true}, {"TEN", 2, 7, false}});
+  EXPECT_EQ(RunTexts(grid),
+            (std::vector<std::string>{"A2,2 STONETEN [0 3]", "A3,3 OO []", "A4,3 NN []",
+                                      "A5,3 EE []", "D2,3 TONE =1", "D2,4 OONE [2]"}));
 }
 
 TEST(BoardGrid, RunsReachTheLastRowAndColumn) {

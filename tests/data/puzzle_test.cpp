@@ -16,13 +16,19 @@ TEST(CellCode, TheFourteenCodesAndNoOthers) {
     WordKind kind;
     Direction direction;
   } cases[] = {
-      {"KVU", WordKind::kKeyword, Direction::kDown}, {"KVC", WordKind::kKeyword, Direction::kDown},
+      {"KVU", WordKind::kKeyword, Direction::kDown},
+      {"KVC", WordKind::kKeyword, Direction::kDown},
       {"KHU", WordKind::kKeyword, Direction::kAcross},
-      {"KHC", WordKind::kKeyword, Direction::kAcross}, {"XVU", WordKind::kX, Direction::kDown},
-      {"XVC", WordKind::kX, Direction::kDown},         {"XHU", WordKind::kX, Direction::kAcross},
-      {"XHC", WordKind::kX, Direction::kAcross},       {"PVU", WordKind::kP, Direction::kDown},
-      {"PVC", WordKind::kP, Direction::kDown},         {"PHU", WordKind::kP, Direction::kAcross},
-      {"PHC", WordKind::kP, Direction::kAcross},       {"OU", WordKind::kBag, Direction::kNone},
+      {"KHC", WordKind::kKeyword, Direction::kAcross},
+      {"XVU", WordKind::kX, Direction::kDown},
+      {"XVC", WordKind::kX, Direction::kDown},
+      {"XHU", WordKind::kX, Direction::kAcross},
+      {"XHC", WordKind::kX, Direction::kAcross},
+      {"PVU", WordKind::kP, Direction::kDown},
+      {"PVC", WordKind::kP, Direction::kDown},
+      {"PHU", WordKind::kP, Direction::kAcross},
+      {"PHC", WordKind::kP, Direction::kAcross},
+      {"OU", WordKind::kBag, Direction::kNone},
       {"OC", WordKind::kBag, Direction::kNone},
   };
   for (const Case& c : cases) {

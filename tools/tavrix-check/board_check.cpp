@@ -110,7 +110,8 @@ std::vector<const BoardEntry*> CheckPositions(const std::vector<BoardEntry>& ent
       out.Error(file, e.line,
                 "the board word " + w.text + " at " + std::to_string(w.row) + "," +
                     std::to_string(w.column) + (w.Down() ? " down" : " across") +
-                    " does not lie inside the board (rows 1 to 11, columns 1 to 21)");
+                    " does not lie inside the board (rows 1 to " + std::to_string(kBoardRows) +
+                    ", columns 1 to " + std::to_string(kBoardCols) + ")");
       continue;
     }
     board.push_back(&e);
@@ -135,14 +136,14 @@ BoardGrid PlaceWords(const std::vector<const BoardEntry*>& board, const std::str
   BoardGrid grid;
   for (const BoardEntry* e : board) {
     const WordEntry& w = e->word;
-    for (const GridClash& clash : grid.Place(w.text, static_cast<int>(w.row),
-                                             static_cast<int>(w.column), w.Down())) {
+    for (const GridClash& clash :
+         grid.Place(w.text, static_cast<int>(w.row), static_cast<int>(w.column), w.Down())) {
       const BoardEntry* other =
           clash.other >= 0 ? board[static_cast<std::size_t>(clash.other)] : nullptr;
       if (clash.kind == GridClash::Kind::kSameWay) {
-        out.Error(file, e->line,
-                  w.text + " overlaps " + Text(*other) + Where(*other) +
-                      ", which runs the same way");
+        out.Error(
+            file, e->line,
+            w.text + " overlaps " + Text(*other) + Where(*other) + ", which runs the same way");
       } else {
         out.Error(file, e->line,
                   w.text + " crosses " + (other ? Text(*other) + Where(*other) : "another word") +

@@ -35,8 +35,8 @@ struct BoardEntry {
 
 // Reads the word lines into entries, reporting every line that is not well formed
 // (a line without "|" or without a code gives no entry).
-std::vector<BoardEntry> ReadBoard(const std::vector<NumberedLine>& words,
-                                  const std::string& file, Findings& out);
+std::vector<BoardEntry> ReadBoard(const std::vector<NumberedLine>& words, const std::string& file,
+                                  Findings& out);
 // Checks the entries of the puzzle whose header is at counts.header_line: the
 // keyword, the words and their letters, the positions and the crossword.
 BoardSummary CheckEntries(const std::vector<BoardEntry>& entries, const BoardCounts& counts,
