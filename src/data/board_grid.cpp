@@ -7,25 +7,11 @@
 namespace tavrix {
 
 BoardGrid::BoardGrid(int rows, int columns)
-    : rows_(std::max(rows, 0)),
-      columns_(std::max(columns, 0)),
-      cells_(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_)) {}
-
-const BoardGrid::Cell* BoardGrid::At(int row, int column) const {
-  if (row < 1 || row > rows_ || column < 1 || column > columns_) return nullptr;
-  return &cells_[static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(columns_) +
-                 static_cast<std::size_t>(column - 1)];
-}
-
-BoardGrid::Cell* BoardGrid::At(int row, int column) {
-  return const_cast<Cell*>(static_cast<const BoardGrid&>(*this).At(row, column));
-}
-
-bool BoardGrid::Holds(int row, int column, int length, bool down) const {
-  if (length <= 0) return true;
-  const int last_row = down ? row + length - 1 : row;
-  const int last_column = down ? column : column + length - 1;
-  return At(row, column) != nullptr && At(last_row, last_column) != nullptr;
+    : rows_(std::max(rows, 0)), columns_(std::max(columns, 0)) {
+  const auto cells = static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_);
+  letters_.assign(cells, '\0');
+  across_.assign(cells, -1);
+  down_.assign(cells, -1);
 }
 
 std::vector<GridClash> BoardGrid::Place(std::string_view text, int row, int column, bool down) {
@@ -36,39 +22,25 @@ std::vector<GridClash> BoardGrid::Place(std::string_view text, int row, int colu
   for (int k = 0; k < length; ++k) {
     const int r = down ? row + k : row;
     const int c = down ? column : column + k;
-    Cell* cell = At(r, c);
-    if (cell == nullptr) continue;
+    if (!Inside(r, c)) continue;
+    const std::size_t cell = Index(r, c);
     const char letter = text[static_cast<std::size_t>(k)];
-    int& same = down ? cell->down : cell->across;
+    int& same = down ? down_[cell] : across_[cell];
     if (same >= 0) {
       clashes.push_back(
-          GridClash{GridClash::Kind::kSameWay, index, same, r, c, letter, cell->letter});
+          GridClash{GridClash::Kind::kSameWay, index, same, r, c, letter, letters_[cell]});
       continue;
     }
     same = index;
-    if (cell->letter != 0 && cell->letter != letter) {
+    if (letters_[cell] != 0 && letters_[cell] != letter) {
       clashes.push_back(GridClash{GridClash::Kind::kOtherLetter, index,
-                                  down ? cell->across : cell->down, r, c, letter, cell->letter});
+                                  down ? across_[cell] : down_[cell], r, c, letter,
+                                  letters_[cell]});
       continue;
     }
-    cell->letter = letter;
+    letters_[cell] = letter;
   }
   return clashes;
-}
-
-char BoardGrid::Letter(int row, int column) const {
-  const Cell* cell = At(row, column);
-  return cell != nullptr ? cell->letter : '\0';
-}
-
-int BoardGrid::Across(int row, int column) const {
-  const Cell* cell = At(row, column);
-  return cell != nullptr ? cell->across : -1;
-}
-
-int BoardGrid::Down(int row, int column) const {
-  const Cell* cell = At(row, column);
-  return cell != nullptr ? cell->down : -1;
 }
 
 std::vector<LetterRun> BoardGrid::Runs() const {

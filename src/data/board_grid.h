@@ -52,7 +52,11 @@ class BoardGrid {
   int Columns() const { return columns_; }
   // Every cell of a word of that length from (row, column) lies on the grid (a
   // word without letters has no cells and always does).
-  bool Holds(int row, int column, int length, bool down) const;
+  bool Holds(int row, int column, int length, bool down) const {
+    if (length <= 0) return true;
+    return Inside(row, column) &&
+           Inside(down ? row + length - 1 : row, down ? column : column + length - 1);
+  }
 
   // Places the next word (words are numbered 0, 1, ... in the order they are
   // placed) and returns the clashes in the order of its letters. Letters that would
@@ -61,10 +65,16 @@ class BoardGrid {
   int WordCount() const { return static_cast<int>(words_.size()); }
 
   // The letter in a cell, 0 when it is empty or off the grid.
-  char Letter(int row, int column) const;
+  char Letter(int row, int column) const {
+    return Inside(row, column) ? letters_[Index(row, column)] : '\0';
+  }
   // The word running across or down through a cell, -1 when none.
-  int Across(int row, int column) const;
-  int Down(int row, int column) const;
+  int Across(int row, int column) const {
+    return Inside(row, column) ? across_[Index(row, column)] : -1;
+  }
+  int Down(int row, int column) const {
+    return Inside(row, column) ? down_[Index(row, column)] : -1;
+  }
 
   // Every run of two or more letters: the runs across row by row, then the runs
   // down column by column, each from its first cell.
@@ -75,25 +85,29 @@ class BoardGrid {
   std::vector<bool> JoinedTo(int start) const;
 
  private:
-  struct Cell {
-    char letter = 0;
-    int across = -1;
-    int down = -1;
-  };
   struct Word {
     int row = 0;
     int column = 0;
     int length = 0;
     bool down = false;
   };
-  const Cell* At(int row, int column) const;
-  Cell* At(int row, int column);
+  bool Inside(int row, int column) const {
+    return row >= 1 && row <= rows_ && column >= 1 && column <= columns_;
+  }
+  std::size_t Index(int row, int column) const {
+    return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(columns_) +
+           static_cast<std::size_t>(column - 1);
+  }
   // The word running the other way through letter k of word w, -1 when none.
   int CrossingAt(const Word& w, int k) const;
 
   int rows_;
   int columns_;
-  std::vector<Cell> cells_;  // row by row
+  // Cell by cell, row by row: the letter (0 for none), and the words across and
+  // down (-1 for none).
+  std::vector<char> letters_;
+  std::vector<int> across_;
+  std::vector<int> down_;
   std::vector<Word> words_;
 };
 

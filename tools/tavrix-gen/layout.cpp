@@ -76,6 +76,8 @@ class Grid {
   int Width() const { return right_ - left_ + 1; }
   int Top() const { return top_; }
   int Left() const { return left_; }
+  int Bottom() const { return bottom_; }
+  int Right() const { return right_; }
   // Extent of the layout if a word were added at (r, c).
   int AreaWith(const std::string& w, int r, int c, bool down) const {
     const int n = static_cast<int>(w.size());
@@ -105,8 +107,10 @@ std::optional<Candidate> BestSpot(const Grid& g, const std::string& w, Rng& rng)
   const int n = static_cast<int>(w.size());
   const double centre_r = kGridRows / 2.0;
   const double centre_c = kGridCols / 2.0;
-  for (int r = 1; r < kGridRows - 1; ++r) {
-    for (int c = 1; c < kGridCols - 1; ++c) {
+  // Every letter lies within the layout's extent, so the cells around it can be
+  // left out; the letters are still visited row by row.
+  for (int r = g.Top(); r <= g.Bottom(); ++r) {
+    for (int c = g.Left(); c <= g.Right(); ++c) {
       const char here = g.Letter(r, c);
       if (here == 0) continue;
       for (int i = 0; i < n; ++i) {
