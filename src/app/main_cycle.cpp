@@ -33,7 +33,7 @@ ScreenResult RunStep(const ScreenResult& from, const Platform& platform, Program
       return chosen;
     }
     case Go::kPlay:
-      state.player_menu_mode = 0;
+      state.player_menu_mode = PlayerMenuMode::kLaterVisit;
       DrawLoadingBox(io.screen);
       io.display.Show();
       [[fallthrough]];

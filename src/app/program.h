@@ -9,15 +9,14 @@
 #include "data/player_db.h"
 #include "data/safe_file.h"
 #include "data/selection.h"
+#include "menus/player_menu.h"
 
 namespace tavrix {
 
 // What the whole program keeps between screens. Each subsystem's tables are a
 // member object here, owned by main() and passed by reference.
 struct ProgramState {
-  // 1 = the title screen is already shown, 2 = there is no player database yet,
-  // 0 = any later visit of the player select menu.
-  int player_menu_mode = 0;
+  PlayerMenuMode player_menu_mode = PlayerMenuMode::kLaterVisit;
   // Column of the play screen's status panel.
   int status_column = 0;
   Tunes tunes;

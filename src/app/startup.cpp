@@ -27,13 +27,13 @@ bool CheckDisplay(Io& io) {
 
 void DrawTitleScreen(Console& con) {
   con.SetColour(colour::kResting);
-  DrawBox(con, 1, 1, 80, 25, 2);
+  DrawBox(con, 1, 1, 80, 25, BoxStyle::kDouble);
   DrawLogo(con, 2, 19);
   con.MoveTo(12, 18);
   con.WriteLine("cross-word anagrams puzzle for DOS compatibles");
   con.MoveTo(13, 18);
   con.WriteLine("   with MDA or Text-Only display adapters");
-  DrawBox(con, 26, 16, 54, 18, 1);
+  DrawBox(con, 26, 16, 54, 18, BoxStyle::kSingle);
   con.MoveTo(17, 1);  // the row the catalogue loader writes its progress on
 }
 
@@ -46,7 +46,7 @@ ScreenResult StartUp(Io& io, ProgramState& state, const DataDir& dir, FileOps& f
   if (!CheckDisplay(io)) return GoTo(Go::kExit);
   InitTunes(state.tunes);
   state.status_column = 48;
-  state.player_menu_mode = 1;
+  state.player_menu_mode = PlayerMenuMode::kTitleShown;
   DrawTitleScreen(con);
 
   const auto path = dir.Find("txpuz.dat");
@@ -68,7 +68,7 @@ ScreenResult StartUp(Io& io, ProgramState& state, const DataDir& dir, FileOps& f
       LoadPlayerIndex(state.players, players);
       return GoTo(Go::kPlayerSelect);
     }
-    state.player_menu_mode = 2;
+    state.player_menu_mode = PlayerMenuMode::kNoDatabase;
     ScreenResult form = PlayerSelectMenu(menu);
     if (form.go == Go::kExit) return form;
   }

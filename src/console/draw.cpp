@@ -6,11 +6,11 @@
 
 namespace tavrix {
 
-void DrawBox(Console& con, int left, int top, int right, int bottom, int style) {
+void DrawBox(Console& con, int left, int top, int right, int bottom, BoxStyle style) {
   std::uint8_t tl, tr, bl, br, v, h;
-  if (style == 1) {
+  if (style == BoxStyle::kSingle) {
     tl = 218, tr = 191, bl = 192, br = 217, v = 179, h = 196;
-  } else if (style == 2) {
+  } else if (style == BoxStyle::kDouble) {
     tl = 201, tr = 187, bl = 200, br = 188, v = 186, h = 205;
   } else {
     return;
@@ -76,7 +76,7 @@ void DrawLogo(Console& con, int row, int col) {
     con.MoveTo(row + i, col);
     con.Write(kLogo[static_cast<std::size_t>(i)]);
   }
-  con.SetColour(7, 0);
+  con.SetColour(colour::kResting);
   con.Write(" " + std::string(28, static_cast<char>(220)) + " ");
   con.MoveTo(row + 7, col);
   con.Write(std::string(25, ' ') + "Text-Mode Edition");

@@ -10,8 +10,10 @@
 
 namespace tavrix {
 
-// Outline of a rectangle; style 1 single line, 2 double line, anything else nothing.
-void DrawBox(Console& con, int left, int top, int right, int bottom, int style);
+// The line of a box outline (the numbers the program has always used for them).
+enum class BoxStyle : int { kSingle = 1, kDouble = 2 };
+// Outline of a rectangle in single or double line; any other style draws nothing.
+void DrawBox(Console& con, int left, int top, int right, int bottom, BoxStyle style);
 // Blanks a rectangle in the current colour.
 void ClearRegion(Console& con, int left, int top, int right, int bottom);
 // The dividers of the play screen (x is 50 wherever the game calls it).

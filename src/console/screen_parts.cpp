@@ -11,7 +11,7 @@ void DrawBackdrop(Console& con) {
   con.SetColour(colour::kResting);
   con.ClearScreen();
   DrawLogo(con, 2, 19);
-  DrawBox(con, 1, 1, 80, 25, 2);
+  DrawBox(con, 1, 1, 80, 25, BoxStyle::kDouble);
 }
 
 void WriteKeyLabel(Console& con, int row, int col, std::string_view key, std::string_view rest) {
@@ -25,7 +25,7 @@ void WriteKeyLabel(Console& con, int row, int col, std::string_view key, std::st
 }
 
 void DrawLoadingBox(Console& con) {
-  DrawBox(con, 30, 11, 50, 13, 2);
+  DrawBox(con, 30, 11, 50, 13, BoxStyle::kDouble);
   ClearRegion(con, 31, 12, 49, 12);
   con.MoveTo(12, 32);
   con.Write("Loading..");

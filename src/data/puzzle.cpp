@@ -55,28 +55,35 @@ bool WordEntry::FitsBoard() const {
   return CellRow(last) <= kBoardRows && CellColumn(last) <= kBoardCols;
 }
 
-WordEntry ReadWordLine(std::string_view line) {
+WordLineFields SplitWordLine(std::string_view line) {
   FieldList fields;
+  WordLineFields f;
+  f.code = SplitField(3, '|', line, fields);
+  f.count = fields.Count();
+  f.word = fields[1];
+  f.position = fields[2];
+  return f;
+}
+
+WordEntry ReadWordFields(const WordLineFields& fields) {
   WordEntry e;
-  const std::string code = SplitField(3, '|', line, fields);
-  if (fields.Count() == 0) {
-    // No "|": the whole line is the code and the word is empty.
-    if (auto c = DecodeCellCode(line)) {
-      e.kind = c->kind;
-      e.direction = c->direction;
-    }
-    return e;
-  }
-  e.text = fields[1];
+  e.text = fields.word;
   // Without a ",", the whole position is the row and the column reads as 0.
   FieldList position;
-  e.row = ReadInt(SplitField(1, ',', fields[2], position));
+  e.row = ReadInt(SplitField(1, ',', fields.position, position));
   e.column = ReadInt(position[2]);
-  if (auto c = DecodeCellCode(code)) {
+  if (auto c = DecodeCellCode(fields.code)) {
     e.kind = c->kind;
     e.direction = c->direction;
   }
   return e;
+}
+
+WordEntry ReadWordLine(std::string_view line) { return ReadWordFields(SplitWordLine(line)); }
+
+std::string WordLineText(const WordEntry& entry) {
+  return entry.text + "|" + std::to_string(entry.row) + "," + std::to_string(entry.column) + "|" +
+         CellCodeText(CellCode{entry.kind, entry.direction});
 }
 
 int WordTable::BoardWordCount() const {

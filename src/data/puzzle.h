@@ -55,11 +55,26 @@ struct WordEntry {
   bool operator==(const WordEntry&) const = default;
 };
 
+// A word line cut at "|": how many fields it has (0 when it holds no "|", and
+// then the whole line stands as the code) and its first three fields as written.
+struct WordLineFields {
+  int count = 0;
+  std::string word;
+  std::string position;
+  std::string code;
+};
+WordLineFields SplitWordLine(std::string_view line);
+// The entry those fields give, as ReadWordLine reads it.
+WordEntry ReadWordFields(const WordLineFields& fields);
+
 // A word line as the game reads it: fields split at "|" (a missing field reads as
 // empty), the position split at "," (a missing column reads as 0), both numbers by
 // the reading rule, and a code outside the table taken as a P word across. A line
 // without any "|" gives an empty word at 0,0.
 WordEntry ReadWordLine(std::string_view line);
+// The word line of an entry, WORD|ROW,COLUMN|CODE, with the code of its kind and
+// direction (the U form), so that ReadWordLine reads the entry back.
+std::string WordLineText(const WordEntry& entry);
 
 // The words of one puzzle, in the order of its lines, and its keyword: the text of
 // the last keyword entry ("" when there is none).

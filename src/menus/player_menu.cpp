@@ -48,10 +48,10 @@ std::string Trim(std::string_view s) {
 void DrawNameField(Console& con, int row, int col, const std::string& name) {
   const std::string shown =
       name.size() > kMaxNameLength ? name.substr(name.size() - kMaxNameLength) : name;
-  con.SetColour(0, 7);
+  con.SetColour(colour::kKeyName);
   con.MoveTo(row, col);
   con.Write(shown + std::string(kMaxNameLength - shown.size(), ' '));
-  con.SetColour(7, 0);
+  con.SetColour(colour::kResting);
 }
 
 // Applies Backspace or an accepted character to the name; true when it changed.
@@ -97,8 +97,8 @@ class PlayerScreens {
 };
 
 void PlayerScreens::DrawMenuPanel() {
-  con_.SetColour(7, 0);
-  DrawBox(con_, 46, 11, 77, 23, 2);
+  con_.SetColour(colour::kResting);
+  DrawBox(con_, 46, 11, 77, 23, BoxStyle::kDouble);
   WriteKeyLabel(con_, 13, 48, "\x18\x19", "] Select Player");
   WriteKeyLabel(con_, 14, 48, "ENTER", "] Start Playing!");
   WriteKeyLabel(con_, 16, 48, "F1", "] Create New Player");
@@ -109,11 +109,11 @@ void PlayerScreens::DrawMenuPanel() {
 }
 
 void PlayerScreens::DrawMenu() {
-  con_.SetColour(7, 0);
+  con_.SetColour(colour::kResting);
   ClearRegion(con_, 2, 11, 79, 24);
   DrawMenuPanel();
-  WriteAt(con_, 11, 10, "Player Select Menu", 9, 0);
-  con_.SetColour(7, 0);
+  WriteAt(con_, 11, 10, "Player Select Menu", colour::kLabel);
+  con_.SetColour(colour::kResting);
   const int n = std::min(PlayerCount(ctx_.players), kMaxPlayers);
   for (int i = 1; i <= n; ++i) {
     con_.MoveTo(12 + i, 10);
@@ -123,13 +123,13 @@ void PlayerScreens::DrawMenu() {
 
 ScreenResult PlayerScreens::Run() {
   Next next = Next::kMenuDrawing;
-  if (ctx_.player_menu_mode == 2) {
+  if (ctx_.player_menu_mode == PlayerMenuMode::kNoDatabase) {
     // The first-run form; start-up opens the new database (or, when it could not
     // be written, shows the form again).
     if (Create(true, true) == Created::kQuit) return EndProgram(con_, std::string(kMustCreate));
     return GoTo(Go::kPlayerSelect);
   }
-  if (ctx_.player_menu_mode != 1) {
+  if (ctx_.player_menu_mode != PlayerMenuMode::kTitleShown) {
     next = Next::kFullRedraw;
   }
   for (;;) {
@@ -185,7 +185,7 @@ ScreenResult PlayerScreens::Run() {
         redraw = true;
       } else if (key == Key::kF5 || key == Key::kF10) {
         // Both screens leave the whole screen to be redrawn when the menu comes back.
-        ctx_.player_menu_mode = 0;
+        ctx_.player_menu_mode = PlayerMenuMode::kLaterVisit;
         return GoTo(key == Key::kF5 ? Go::kStatistics : Go::kHelp);
       }
     }
@@ -218,7 +218,7 @@ Created PlayerScreens::Create(bool first_run, bool quit_on_escape) {
   con_.WriteLine("Some KeyCodes are supported too \x03");
   WriteAt(con_, 21, 5, "[ENTER] Save Player", 7, 0);
   WriteAt(con_, 22, 5, quit_on_escape ? "[ESC] Quit" : "[ESC] Quit without Save", 7, 0);
-  DrawBox(con_, 3, 15, 40, 24, 1);
+  DrawBox(con_, 3, 15, 40, 24, BoxStyle::kSingle);
   ArtLines art = LoadArtSection(ctx_.dir, "[TAVRIX=NEWPLAYER]");
   con_.SetColour(10, 0);
   DrawArt(con_, art, 62, 9, ArtMode::kOpaque);
@@ -247,7 +247,7 @@ Created PlayerScreens::Create(bool first_run, bool quit_on_escape) {
         ctx_.players.player_index.Append(header);
         ctx_.players.current_player = 1;
         SaveOrTell(ctx_);
-        ctx_.player_menu_mode = 0;
+        ctx_.player_menu_mode = PlayerMenuMode::kLaterVisit;
         return Created::kYes;
       }
       const std::string header = NewPlayerHeader(FreePlayerId(ctx_.players), trimmed, today);
@@ -277,7 +277,7 @@ Next PlayerScreens::Edit(int s) {
   WriteKeyLabel(con_, 19, 50, "ESC", "] Quit back to Select");
   const long long play_seconds = ReadInt(fields[5]);
   con_.SetColour(0, 7);
-  DrawBox(con_, 7, 13, 35, 20, 1);
+  DrawBox(con_, 7, 13, 35, 20, BoxStyle::kSingle);
   con_.SetColour(7, 0);
   WriteAt(con_, 15, 9, "Player name: " + fields[2], 7, 0);
   WriteAt(con_, 16, 9, "Created on: " + DateText(fields[3], 2), 7, 0);
@@ -326,9 +326,9 @@ Next PlayerScreens::Edit(int s) {
 bool PlayerScreens::ConfirmDelete(int s) {
   Io& io = ctx_.io;
   if (PlayerCount(ctx_.players) == 1) {
-    WriteAt(con_, 22, 5, "Cannot delete the only player!", 10, 0);
-    WriteAt(con_, 23, 5, "Any key to continue", 10, 0);
-    con_.SetColour(7, 0);
+    WriteAt(con_, 22, 5, "Cannot delete the only player!", colour::kWarning);
+    WriteAt(con_, 23, 5, "Any key to continue", colour::kWarning);
+    con_.SetColour(colour::kResting);
     WaitKey(io);
     for (int row : {22, 23}) {
       con_.MoveTo(row, 5);
@@ -336,9 +336,9 @@ bool PlayerScreens::ConfirmDelete(int s) {
     }
     return false;
   }
-  WriteAt(con_, 22, 5, "Are you sure you want to DELETE this player?", 10, 0);
-  WriteAt(con_, 23, 5, "!ALL STATS AND RECORDS FOR THIS PLAYER WILL BE LOST!", 10, 0);
-  WriteAt(con_, 24, 5, "Press 'K' to DELETE - any other key cancels", 10, 0);
+  WriteAt(con_, 22, 5, "Are you sure you want to DELETE this player?", colour::kWarning);
+  WriteAt(con_, 23, 5, "!ALL STATS AND RECORDS FOR THIS PLAYER WILL BE LOST!", colour::kWarning);
+  WriteAt(con_, 24, 5, "Press 'K' to DELETE - any other key cancels", colour::kWarning);
   const std::string key = WaitKey(io);
   if (key == "K" || key == "k") {
     ctx_.players.current_player = s;
@@ -347,7 +347,7 @@ bool PlayerScreens::ConfirmDelete(int s) {
     }
     return true;
   }
-  con_.SetColour(7, 0);
+  con_.SetColour(colour::kResting);
   for (int row : {22, 23, 24}) {
     con_.MoveTo(row, 5);
     con_.Write(std::string(70, ' '));

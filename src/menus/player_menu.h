@@ -12,13 +12,21 @@
 
 namespace tavrix {
 
+// What is on the screen when the player select menu is called, and why (the
+// numbers are the program's own: 1 and 2 are set by start-up).
+enum class PlayerMenuMode : int {
+  kLaterVisit = 0,  // any later visit: the menu redraws the whole screen first
+  kTitleShown = 1,  // the title screen is still shown: the menu draws into it
+  kNoDatabase = 2,  // there is no player database yet: the first-run form
+};
+
 // What the player select menu reads and changes besides the screen.
 struct PlayerMenuContext {
   Io& io;
   const DataDir& dir;
   FileOps& files;
   PlayerDb& players;
-  int& player_menu_mode;  // 1 title shown, 2 no database yet, 0 any later visit
+  PlayerMenuMode& player_menu_mode;
 };
 
 // Runs the menu until it leads elsewhere: Go::kPlayerChosen with the player's

@@ -10,47 +10,49 @@ namespace tavrix {
 namespace {
 constexpr char kEsc = 0x1b;
 
+// The keys of the letter that ends "ESC [ params x" (with and without the Ctrl
+// modifier) and "ESC O x"; nullptr where that form gives no key for the letter.
+struct FinalLetter {
+  char letter;
+  const std::string* csi;
+  const std::string* csi_ctrl;
+  const std::string* ss3;
+};
+constexpr FinalLetter kFinalLetters[] = {
+    {'A', &Key::kUp, &Key::kUp, &Key::kUp},
+    {'B', &Key::kDown, &Key::kDown, &Key::kDown},
+    {'C', &Key::kRight, &Key::kCtrlRight, &Key::kRight},
+    {'D', &Key::kLeft, &Key::kCtrlLeft, &Key::kLeft},
+    {'H', &Key::kHome, &Key::kHome, &Key::kHome},
+    {'F', &Key::kEnd, &Key::kEnd, &Key::kEnd},
+    {'P', &Key::kF1, &Key::kF1, &Key::kF1},
+    {'Q', &Key::kF2, &Key::kF2, &Key::kF2},
+    {'R', &Key::kF3, &Key::kF3, &Key::kF3},
+    {'S', &Key::kF4, &Key::kF4, &Key::kF4},
+    {'M', nullptr, nullptr, &Key::kEnter},
+    // rxvt: shifted arrows after "ESC [", Ctrl with Left and Right after "ESC O".
+    {'a', &Key::kUp, &Key::kUp, nullptr},
+    {'b', &Key::kDown, &Key::kDown, nullptr},
+    {'c', &Key::kRight, &Key::kRight, &Key::kCtrlRight},
+    {'d', &Key::kLeft, &Key::kLeft, &Key::kCtrlLeft},
+};
+
+const FinalLetter* FindFinalLetter(char c) {
+  for (const FinalLetter& f : kFinalLetters) {
+    if (f.letter == c) return &f;
+  }
+  return nullptr;
+}
+
 // The key for a CSI sequence "ESC [ params final", or "" for one the game does not use.
 std::string CsiKey(std::string_view params, char final_byte) {
-  // A modifier parameter "1;5" (Ctrl) turns Left and Right into their Ctrl forms.
-  const bool ctrl = params.size() >= 2 && params.substr(params.size() - 2) == ";5";
-  switch (final_byte) {
-    case 'A':
-      return Key::kUp;
-    case 'B':
-      return Key::kDown;
-    case 'C':
-      return ctrl ? Key::kCtrlRight : Key::kRight;
-    case 'D':
-      return ctrl ? Key::kCtrlLeft : Key::kLeft;
-    case 'H':
-      return Key::kHome;
-    case 'F':
-      return Key::kEnd;
-    case 'P':
-      return Key::kF1;
-    case 'Q':
-      return Key::kF2;
-    case 'R':
-      return Key::kF3;
-    case 'S':
-      return Key::kF4;
-    case 'a':
-      return Key::kUp;  // rxvt shifted arrows
-    case 'b':
-      return Key::kDown;
-    case 'c':
-      return Key::kRight;
-    case 'd':
-      return Key::kLeft;
-    case '~':
-    case '^':
-    case '$':
-    case '@':
-      break;
-    default:
-      return "";
+  if (const FinalLetter* f = FindFinalLetter(final_byte)) {
+    // A modifier parameter "1;5" (Ctrl) turns Left and Right into their Ctrl forms.
+    const bool ctrl = params.size() >= 2 && params.substr(params.size() - 2) == ";5";
+    const std::string* key = ctrl ? f->csi_ctrl : f->csi;
+    return key != nullptr ? *key : "";
   }
+  if (final_byte != '~' && final_byte != '^' && final_byte != '$' && final_byte != '@') return "";
   // "ESC [ n ~" forms; the number is the first parameter.
   int n = 0;
   for (char c : params) {
@@ -89,36 +91,7 @@ std::string CsiKey(std::string_view params, char final_byte) {
 
 // The key for "ESC O x" (application cursor and function keys).
 std::string Ss3Key(char c) {
-  switch (c) {
-    case 'A':
-      return Key::kUp;
-    case 'B':
-      return Key::kDown;
-    case 'C':
-      return Key::kRight;
-    case 'D':
-      return Key::kLeft;
-    case 'H':
-      return Key::kHome;
-    case 'F':
-      return Key::kEnd;
-    case 'P':
-      return Key::kF1;
-    case 'Q':
-      return Key::kF2;
-    case 'R':
-      return Key::kF3;
-    case 'S':
-      return Key::kF4;
-    case 'M':
-      return Key::kEnter;
-    case 'c':
-      return Key::kCtrlRight;  // rxvt
-    case 'd':
-      return Key::kCtrlLeft;
-    default:
-      break;
-  }
+  if (const FinalLetter* f = FindFinalLetter(c)) return f->ss3 != nullptr ? *f->ss3 : "";
   if (c >= 'p' && c <= 'y')
     return std::string(1, static_cast<char>('0' + (c - 'p')));  // keypad digits
   return "";

@@ -46,7 +46,7 @@ TEST_F(MainCycleTest, ScreensReachedFromThePlayerMenuLeadBackToAFullRedraw) {
     const Platform platform{io.io, data, files};
     step = RunStep(step, platform, s);
     EXPECT_EQ(step.go, key == Key::kF5 ? Go::kStatistics : Go::kHelp);
-    EXPECT_EQ(s.player_menu_mode, 0);
+    EXPECT_EQ(s.player_menu_mode, PlayerMenuMode::kLaterVisit);
     step = RunStep(step, platform, s);
     EXPECT_EQ(step.go, Go::kPlayerSelect);
     EXPECT_THROW(RunStep(step, platform, s), testing::ScriptEnded);

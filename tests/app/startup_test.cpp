@@ -41,7 +41,7 @@ TEST_F(StartUpTest, TitleScreenAtItsRowsAndColours) {
   EXPECT_EQ(Cells(con, 17, 26, 26), "│");
   EXPECT_EQ(Cells(con, 17, 54, 54), "│");
   EXPECT_EQ(con.CursorRow(), 17);
-  EXPECT_EQ(state.player_menu_mode, 1);
+  EXPECT_EQ(state.player_menu_mode, PlayerMenuMode::kTitleShown);
   EXPECT_EQ(state.status_column, 48);
   EXPECT_EQ(state.tunes.sound_on, 1);
   EXPECT_FALSE(state.tunes.tune_table[11].empty());
@@ -65,7 +65,7 @@ TEST_F(StartUpTest, NoPlayerDatabaseLeadsToTheFirstPlayerForm) {
   StartUp(t.io, state, data, files);
   EXPECT_TRUE(dir.Exists("PLAYER.DAT"));
   EXPECT_EQ(SplitField(2, '|', state.players.player_index[1]), "Zoe");
-  EXPECT_EQ(state.player_menu_mode, 0);
+  EXPECT_EQ(state.player_menu_mode, PlayerMenuMode::kLaterVisit);
   // The banner stayed, and the database text was written again over the form.
   EXPECT_EQ(Cells(t.screen, 2, 19, 61), LogoLine(1));
   EXPECT_EQ(Cells(t.screen, 17, 31, 48), "Player Database   ");

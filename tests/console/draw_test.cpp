@@ -28,7 +28,7 @@ Console FullOf(char ch) {
 TEST(DrawBox, WholeScreenDoubleBoxKeepsTheInteriorAndDoesNotScroll) {
   Console con = FullOf('.');
   con.SetColour(15, 1);
-  DrawBox(con, 1, 1, 80, 25, 2);
+  DrawBox(con, 1, 1, 80, 25, BoxStyle::kDouble);
   EXPECT_EQ(Row(con, 1), "╔" + testing::Times(78, "═") + "╗");
   EXPECT_EQ(Cells(con, 25, 1, 1), "╚");
   EXPECT_EQ(Cells(con, 25, 80, 80), "╝");
@@ -42,20 +42,20 @@ TEST(DrawBox, WholeScreenDoubleBoxKeepsTheInteriorAndDoesNotScroll) {
 
 TEST(DrawBox, SingleStyleAndNarrowAndUnknownStyles) {
   Console con;
-  DrawBox(con, 3, 2, 6, 4, 1);
+  DrawBox(con, 3, 2, 6, 4, BoxStyle::kSingle);
   EXPECT_EQ(Cells(con, 2, 3, 6), "┌──┐");
   EXPECT_EQ(Cells(con, 3, 3, 6), "│  │");
   EXPECT_EQ(Cells(con, 4, 3, 6), "└──┘");
 
   Console narrow;
-  DrawBox(narrow, 10, 5, 10, 8, 1);  // the right-hand corners are written last
+  DrawBox(narrow, 10, 5, 10, 8, BoxStyle::kSingle);  // the right-hand corners are written last
   EXPECT_EQ(Cells(narrow, 5, 10, 10), "┐");
   EXPECT_EQ(Cells(narrow, 8, 10, 10), "┘");
   EXPECT_EQ(Cells(narrow, 6, 10, 10), "│");
 
   Console none = FullOf('x');
-  DrawBox(none, 1, 1, 20, 10, 3);
-  DrawBox(none, 1, 1, 20, 10, 0);
+  DrawBox(none, 1, 1, 20, 10, static_cast<BoxStyle>(3));
+  DrawBox(none, 1, 1, 20, 10, static_cast<BoxStyle>(0));
   EXPECT_EQ(Row(none, 1), std::string(80, 'x'));
 }
 
@@ -72,7 +72,7 @@ TEST(ClearRegion, BlanksTheRectangleInTheCurrentColour) {
 
 TEST(DrawPlayFrame, DividesThePlayScreen) {
   Console con;
-  DrawBox(con, 1, 1, 80, 25, 2);
+  DrawBox(con, 1, 1, 80, 25, BoxStyle::kDouble);
   DrawPlayFrame(con, 50);
   EXPECT_EQ(Cells(con, 1, 45, 47), "═╦═");
   for (int r = 2; r <= 10; ++r) EXPECT_EQ(Cells(con, r, 46, 46), "║") << r;
@@ -120,7 +120,7 @@ TEST(RepeatText, RepeatsAndCuts) {
 
 TEST(FillPattern, PatternCharacterIsChosenByColumnAndKeepsBoardCells) {
   Console con;
-  DrawBox(con, 1, 1, 80, 25, 2);
+  DrawBox(con, 1, 1, 80, 25, BoxStyle::kDouble);
   con.MoveTo(5, 10);
   con.Write("WORD");
   FillPattern(con, "BRICKS");

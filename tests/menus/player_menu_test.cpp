@@ -34,7 +34,7 @@ struct PlayerMenuTest : ::testing::Test {
   DataDir data{dir.Path()};
   FailingOps files;
   PlayerDb db;
-  int mode = 0;
+  PlayerMenuMode mode = PlayerMenuMode::kLaterVisit;
   PlayerMenuContext ctx{t.io, data, files, db, mode};
 
   void SetUp() override { t.clock.Set(2026, 2, 5, 10 * 3600); }
@@ -73,10 +73,10 @@ struct PlayerMenuTest : ::testing::Test {
 TEST_F(PlayerMenuTest, FirstRunFormWritesTheSixLineDatabase) {
   dir.Write("GRAPHICS.DAT", "[TAVRIX=NEWPLAYER]\r\n(o o)\r\n [_]\r\n[/TAVRIX=NEWPLAYER]\r\n");
   DrawLogo(t.screen, 2, 19);
-  mode = 2;
+  mode = PlayerMenuMode::kNoDatabase;
   t.keys.Type(" Ann ").Keys({Key::kEnter});
   EXPECT_EQ(Run(), 0);
-  EXPECT_EQ(mode, 0);
+  EXPECT_EQ(mode, PlayerMenuMode::kLaterVisit);
   EXPECT_EQ(dir.Read("PLAYER.DAT"),
             "[P1|Ann|05022026|05022026|0|0|0|0]\r\n{COLLECTIONS}\r\n{/COLLECTIONS}\r\n"
             "{PUZZLES}\r\n{/PUZZLES}\r\n[/P1]\r\n");
@@ -100,7 +100,7 @@ TEST_F(PlayerMenuTest, FirstRunFormWritesTheSixLineDatabase) {
 }
 
 TEST_F(PlayerMenuTest, EscapeOnTheFirstRunFormQuitsAndWritesNothing) {
-  mode = 2;
+  mode = PlayerMenuMode::kNoDatabase;
   t.keys.Type("Bo").Keys({Key::kEscape});
   EXPECT_EQ(Exit(), "Quitting - you need to create a player to use Tavrix");
   EXPECT_FALSE(dir.Exists("PLAYER.DAT"));
@@ -108,7 +108,7 @@ TEST_F(PlayerMenuTest, EscapeOnTheFirstRunFormQuitsAndWritesNothing) {
 }
 
 TEST_F(PlayerMenuTest, NameRulesOnTheForm) {
-  mode = 2;
+  mode = PlayerMenuMode::kNoDatabase;
   // Eleven characters: the last is ignored; "|", "[", "]" and extended keys never
   // enter; "{" and a heart (Ctrl+C) do; Backspace on an empty name does nothing.
   t.keys.Keys({Key::kBackspace, "|", "[", "]", Key::kUp, Key::kF3, "\x03", "{"})
@@ -119,7 +119,7 @@ TEST_F(PlayerMenuTest, NameRulesOnTheForm) {
 
   testing::TestIo blank;
   PlayerDb db2;
-  int mode2 = 2;
+  PlayerMenuMode mode2 = PlayerMenuMode::kNoDatabase;
   testing::TempDir dir2;
   DataDir data2{dir2.Path()};
   PlayerMenuContext ctx2{blank.io, data2, files, db2, mode2};
@@ -130,7 +130,7 @@ TEST_F(PlayerMenuTest, NameRulesOnTheForm) {
 
 TEST_F(PlayerMenuTest, MenuListsPlayersAndMovesTheMarkerWithWrap) {
   Players({{1, "Ann"}, {2, "Bob"}, {4, "Cy"}});
-  mode = 1;
+  mode = PlayerMenuMode::kTitleShown;
   t.keys.Keys({Key::kUp});  // from the first to the last
   EXPECT_EQ(Run(), -1);
   EXPECT_EQ(Cells(con(), 11, 10, 27), "Player Select Menu") << ScreenDump(con());
@@ -163,7 +163,7 @@ TEST_F(PlayerMenuTest, MenuListsPlayersAndMovesTheMarkerWithWrap) {
 
 TEST_F(PlayerMenuTest, EnterChoosesThePlayerAndShowsPleaseWait) {
   Players({{1, "Ann"}, {2, "Bob"}});
-  mode = 1;
+  mode = PlayerMenuMode::kTitleShown;
   t.keys.Keys({Key::kDown, Key::kEnter});
   EXPECT_EQ(Run(), 2);
   EXPECT_EQ(Cells(con(), 11, 2, 14), "Please Wait..");
@@ -176,7 +176,7 @@ TEST_F(PlayerMenuTest, OnlyNinePlayersAreListed) {
   std::vector<std::pair<int, std::string>> ten;
   for (int i = 1; i <= 10; ++i) ten.emplace_back(i, "N" + std::to_string(i));
   Players(ten);
-  mode = 1;
+  mode = PlayerMenuMode::kTitleShown;
   t.keys.Keys({Key::kUp, Key::kEnter});
   EXPECT_EQ(Run(), 9);
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/puzzle.h"
 #include "tavrix_check/check.h"
 
 namespace tavrix::check {
@@ -24,7 +25,23 @@ struct BoardSummary {
   std::vector<std::string> words;  // every word of the puzzle
 };
 
-// Checks the word lines of the puzzle whose header is at counts.header_line.
+// One word line as read: the entry the game makes of it, and whether the line is
+// well formed, so that it can take part in the board checks.
+struct BoardEntry {
+  int line = 0;
+  WordEntry word;
+  bool usable = false;
+};
+
+// Reads the word lines into entries, reporting every line that is not well formed
+// (a line without "|" or without a code gives no entry).
+std::vector<BoardEntry> ReadBoard(const std::vector<NumberedLine>& words, const std::string& file,
+                                  Findings& out);
+// Checks the entries of the puzzle whose header is at counts.header_line: the
+// keyword, the words and their letters, the positions and the crossword.
+BoardSummary CheckEntries(const std::vector<BoardEntry>& entries, const BoardCounts& counts,
+                          const std::string& file, Findings& out);
+// Both: reads the word lines and checks them.
 BoardSummary CheckBoard(const std::vector<NumberedLine>& words, const BoardCounts& counts,
                         const std::string& file, Findings& out);
 

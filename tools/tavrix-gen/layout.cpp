@@ -3,8 +3,9 @@
 #include "layout.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
+
+#include "data/board_grid.h"
 
 namespace tavrix::gen {
 
@@ -17,10 +18,6 @@ constexpr int kGridCols = 2 * kBoardCols + 3;
 
 class Grid {
  public:
-  Grid() {
-    for (auto& row : cells_) row.fill(Cell{});
-  }
-
   // Cells of the word that already hold its letter (crossings), or -1 when the
   // word cannot go there.
   int Fit(const std::string& w, int r, int c, bool down) const {
@@ -29,7 +26,7 @@ class Grid {
     const int n = static_cast<int>(w.size());
     const int r2 = r + dr * (n - 1);
     const int c2 = c + dc * (n - 1);
-    if (r < 1 || c < 1 || r2 > kGridRows - 2 || c2 > kGridCols - 2) return -1;
+    if (!letters_.Holds(r, c, n, down)) return -1;
     if (!words_.empty()) {
       if (std::max(bottom_, r2) - std::min(top_, r) + 1 > kBoardRows) return -1;
       if (std::max(right_, c2) - std::min(left_, c) + 1 > kBoardCols) return -1;
@@ -39,10 +36,10 @@ class Grid {
     for (int i = 0; i < n; ++i) {
       const int rr = r + dr * i;
       const int cc = c + dc * i;
-      const Cell& cell = cells_[rr][cc];
-      if (cell.letter != 0) {
-        if (cell.letter != w[static_cast<std::size_t>(i)]) return -1;
-        if (down ? cell.down : cell.across) return -1;
+      const char here = Letter(rr, cc);
+      if (here != 0) {
+        if (here != w[static_cast<std::size_t>(i)]) return -1;
+        if ((down ? letters_.Down(rr, cc) : letters_.Across(rr, cc)) >= 0) return -1;
         ++crossings;
       } else if (Letter(rr - dc, cc - dr) != 0 || Letter(rr + dc, cc + dr) != 0) {
         // A new letter beside another would start a run that is no word.
@@ -52,17 +49,12 @@ class Grid {
     return crossings;
   }
 
+  // Places a word where Fit allows it.
   void Place(const std::string& w, int r, int c, bool down) {
-    const int dr = down ? 1 : 0;
-    const int dc = down ? 0 : 1;
+    letters_.Place(w, r, c, down);
     const int n = static_cast<int>(w.size());
-    for (int i = 0; i < n; ++i) {
-      Cell& cell = cells_[r + dr * i][c + dc * i];
-      cell.letter = w[static_cast<std::size_t>(i)];
-      (down ? cell.down : cell.across) = true;
-    }
-    const int r2 = r + dr * (n - 1);
-    const int c2 = c + dc * (n - 1);
+    const int r2 = down ? r + n - 1 : r;
+    const int c2 = down ? c : c + n - 1;
     if (words_.empty()) {
       top_ = r;
       left_ = c;
@@ -77,15 +69,15 @@ class Grid {
     words_.push_back(Placement{w, r, c, down});
   }
 
-  char Letter(int r, int c) const {
-    if (r < 0 || c < 0 || r >= kGridRows || c >= kGridCols) return 0;
-    return cells_[r][c].letter;
-  }
+  // 0 for an empty cell, also around the edge of the working grid.
+  char Letter(int r, int c) const { return letters_.Letter(r, c); }
   const std::vector<Placement>& Words() const { return words_; }
   int Height() const { return bottom_ - top_ + 1; }
   int Width() const { return right_ - left_ + 1; }
   int Top() const { return top_; }
   int Left() const { return left_; }
+  int Bottom() const { return bottom_; }
+  int Right() const { return right_; }
   // Extent of the layout if a word were added at (r, c).
   int AreaWith(const std::string& w, int r, int c, bool down) const {
     const int n = static_cast<int>(w.size());
@@ -96,12 +88,9 @@ class Grid {
   }
 
  private:
-  struct Cell {
-    char letter = 0;
-    bool across = false;
-    bool down = false;
-  };
-  std::array<std::array<Cell, kGridCols>, kGridRows> cells_{};
+  // Words stand in rows 1 to kGridRows - 2 and columns 1 to kGridCols - 2, so that
+  // the cells around them always read as empty.
+  BoardGrid letters_{kGridRows - 2, kGridCols - 2};
   std::vector<Placement> words_;
   int top_ = 0, left_ = 0, bottom_ = 0, right_ = 0;
 };
@@ -118,8 +107,10 @@ std::optional<Candidate> BestSpot(const Grid& g, const std::string& w, Rng& rng)
   const int n = static_cast<int>(w.size());
   const double centre_r = kGridRows / 2.0;
   const double centre_c = kGridCols / 2.0;
-  for (int r = 1; r < kGridRows - 1; ++r) {
-    for (int c = 1; c < kGridCols - 1; ++c) {
+  // Every letter lies within the layout's extent, so the cells around it can be
+  // left out; the letters are still visited row by row.
+  for (int r = g.Top(); r <= g.Bottom(); ++r) {
+    for (int c = g.Left(); c <= g.Right(); ++c) {
       const char here = g.Letter(r, c);
       if (here == 0) continue;
       for (int i = 0; i < n; ++i) {
@@ -237,79 +228,28 @@ std::optional<Layout> BuildLayout(const LayoutGoal& goal, Rng& rng) {
 }
 
 std::string LayoutProblem(const std::vector<Placement>& words) {
-  // Letters by cell, and which word holds each cell across and down.
-  std::array<std::array<char, kBoardCols + 2>, kBoardRows + 2> letter{};
-  std::array<std::array<int, kBoardCols + 2>, kBoardRows + 2> across{}, down{};
-  for (std::size_t k = 0; k < words.size(); ++k) {
-    const auto& p = words[k];
-    const int n = static_cast<int>(p.word.size());
-    for (int i = 0; i < n; ++i) {
-      const int r = p.down ? p.row + i : p.row;
-      const int c = p.down ? p.col : p.col + i;
-      if (r < 1 || r > kBoardRows || c < 1 || c > kBoardCols) return p.word + " runs off the board";
-      char& cell = letter[r][c];
-      if (cell != 0 && cell != p.word[static_cast<std::size_t>(i)]) {
-        return p.word + " disagrees with a crossing word";
-      }
-      cell = p.word[static_cast<std::size_t>(i)];
-      auto& owner = p.down ? down[r][c] : across[r][c];
-      if (owner != 0) return p.word + " overlaps another word running the same way";
-      owner = static_cast<int>(k) + 1;
+  if (words.empty()) return "no words";
+  BoardGrid grid;
+  for (const auto& p : words) {
+    if (!grid.Holds(p.row, p.col, static_cast<int>(p.word.size()), p.down)) {
+      return p.word + " runs off the board";
+    }
+    const auto clashes = grid.Place(p.word, p.row, p.col, p.down);
+    if (!clashes.empty()) {
+      return p.word + (clashes.front().kind == GridClash::Kind::kSameWay
+                           ? " overlaps another word running the same way"
+                           : " disagrees with a crossing word");
     }
   }
   // Every run of two letters or more must be exactly one word.
-  for (bool dn : {false, true}) {
-    const int outer = dn ? kBoardCols : kBoardRows;
-    const int inner = dn ? kBoardRows : kBoardCols;
-    for (int o = 1; o <= outer; ++o) {
-      int i = 1;
-      while (i <= inner) {
-        auto at = [&](int j) { return dn ? letter[j][o] : letter[o][j]; };
-        if (at(i) == 0) {
-          ++i;
-          continue;
-        }
-        int j = i;
-        while (j + 1 <= inner && at(j + 1) != 0) ++j;
-        if (j > i) {
-          const int r = dn ? i : o;
-          const int c = dn ? o : i;
-          const int owner = dn ? down[r][c] : across[r][c];
-          const bool exact =
-              owner != 0 && words[static_cast<std::size_t>(owner - 1)].row == r &&
-              words[static_cast<std::size_t>(owner - 1)].col == c &&
-              static_cast<int>(words[static_cast<std::size_t>(owner - 1)].word.size()) == j - i + 1;
-          if (!exact) return "a run of letters is not exactly one word";
-        }
-        i = j + 1;
-      }
-    }
+  for (const LetterRun& run : grid.Runs()) {
+    if (run.word < 0) return "a run of letters is not exactly one word";
   }
   // Connected, and every word crosses another.
-  if (words.empty()) return "no words";
-  std::vector<bool> reached(words.size(), false);
-  std::vector<std::size_t> todo{0};
-  reached[0] = true;
-  std::vector<int> crossings(words.size(), 0);
-  while (!todo.empty()) {
-    const std::size_t k = todo.back();
-    todo.pop_back();
-    const auto& p = words[k];
-    for (int i = 0; i < static_cast<int>(p.word.size()); ++i) {
-      const int r = p.down ? p.row + i : p.row;
-      const int c = p.down ? p.col : p.col + i;
-      const int other = p.down ? across[r][c] : down[r][c];
-      if (other == 0) continue;
-      ++crossings[k];
-      const auto o = static_cast<std::size_t>(other - 1);
-      if (!reached[o]) {
-        reached[o] = true;
-        todo.push_back(o);
-      }
-    }
-  }
+  const std::vector<bool> joined = grid.JoinedTo(0);
+  const std::vector<int> crossings = grid.Crossings();
   for (std::size_t k = 0; k < words.size(); ++k) {
-    if (!reached[k]) return words[k].word + " is not joined to the rest of the board";
+    if (!joined[k]) return words[k].word + " is not joined to the rest of the board";
     if (crossings[k] == 0 && words.size() > 1) return words[k].word + " crosses no other word";
   }
   return "";

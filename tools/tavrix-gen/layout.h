@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "data/puzzle.h"
 #include "rng.h"
 
 namespace tavrix::gen {
-
-inline constexpr int kBoardRows = 11;
-inline constexpr int kBoardCols = 21;
 
 struct Placement {
   std::string word;

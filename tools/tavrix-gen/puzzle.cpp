@@ -16,6 +16,18 @@ int Rarity(int level) {
   return static_cast<int>(kScowlSizes.size());
 }
 
+// The word table entry of a board word: K for the keyword, X for long words, P for
+// short.
+WordEntry AsEntry(const Placement& w, bool keyword) {
+  WordEntry e;
+  e.text = w.word;
+  e.kind = keyword ? WordKind::kKeyword : w.word.size() >= 5 ? WordKind::kX : WordKind::kP;
+  e.direction = w.down ? Direction::kDown : Direction::kAcross;
+  e.row = w.row;
+  e.column = w.col;
+  return e;
+}
+
 }  // namespace
 
 int MinBoardWords(int n) { return n <= 4 ? 4 : n; }
@@ -119,9 +131,8 @@ void ApplyLimits(Puzzle& p, const LimitRule& rule, std::uint64_t seed) {
 }
 
 std::string EntryCode(const Placement& w, bool keyword) {
-  std::string code = keyword ? "K" : w.word.size() >= 5 ? "X" : "P";
-  code += w.down ? "VU" : "HU";
-  return code;
+  const WordEntry e = AsEntry(w, keyword);
+  return CellCodeText(CellCode{e.kind, e.direction});
 }
 
 std::vector<std::string> PuzzleBlock(const Puzzle& p) {
@@ -139,11 +150,15 @@ std::vector<std::string> PuzzleBlock(const Puzzle& p) {
                   " down), " + std::to_string(p.bag.size()) + " bag words.");
   lines.push_back(p.theme);
   for (std::size_t i = 0; i < p.board.size(); ++i) {
-    const auto& w = p.board[i];
-    lines.push_back(w.word + "|" + std::to_string(w.row) + "," + std::to_string(w.col) + "|" +
-                    EntryCode(w, i == 0));
+    lines.push_back(WordLineText(AsEntry(p.board[i], i == 0)));
   }
-  for (const auto& w : p.bag) lines.push_back(w + "|0,0|OU");
+  for (const auto& w : p.bag) {
+    WordEntry e;
+    e.text = w;
+    e.kind = WordKind::kBag;
+    e.direction = Direction::kNone;
+    lines.push_back(WordLineText(e));
+  }
   lines.push_back("{/" + p.name + "}");
   return lines;
 }

@@ -13,9 +13,9 @@
 
 namespace tavrix::gen {
 
-inline constexpr int kMaxEntries = 100;     // word lines a puzzle may have
-inline constexpr int kBoardWordLevel = 35;  // board words come from this SCOWL size or below
-inline constexpr int kBagWordLevel = 60;    // bag words: this size or below
+inline constexpr int kMaxEntries = kMaxWordLines;  // word lines a puzzle may have
+inline constexpr int kBoardWordLevel = 35;         // board words come from this SCOWL size or below
+inline constexpr int kBagWordLevel = 60;           // bag words: this size or below
 
 // Where the words come from and which ones are kept out.
 struct WordSource {
