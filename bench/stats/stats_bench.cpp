@@ -60,7 +60,9 @@ std::string BenchPlayers() {
 }
 
 struct Folder {
-  Folder() : path(std::filesystem::temp_directory_path() / ("stats_bench." + std::to_string(::getpid()))) {
+  Folder()
+      : path(std::filesystem::temp_directory_path() /
+             ("stats_bench." + std::to_string(::getpid()))) {
     std::filesystem::create_directories(path);
     std::ofstream(path / "PLAYER.DAT", std::ios::binary) << BenchPlayers();
     LineReader file(path / "PLAYER.DAT");
@@ -110,9 +112,10 @@ void LayOut(benchmark::State& state) {
   std::size_t lines = 0;
   for (auto _ : state) {
     lines = 0;
-    WriteStatsReport(ReportInput{stats, names, cat, kNow},
-                     [&lines](std::string_view line) { benchmark::DoNotOptimize(line.data());
-                       ++lines; });
+    WriteStatsReport(ReportInput{stats, names, cat, kNow}, [&lines](std::string_view line) {
+      benchmark::DoNotOptimize(line.data());
+      ++lines;
+    });
   }
   state.counters["lines"] = static_cast<double>(lines);
 }

@@ -47,9 +47,9 @@ ScreenResult StatisticsScreen(StatisticsContext& ctx) {
 
   const CountedList& index = ctx.players.player_index;
   LineReader file(ctx.dir.Find(kPlayerFile));  // only read, never written here
-  const PlayerStatsTable stats = CompileStatistics(
-      file, ctx.catalogue, index,
-      [&io](int k) { ShowStatus(io, 38, 75, "Load Player " + std::to_string(k), 77); });
+  const PlayerStatsTable stats = CompileStatistics(file, ctx.catalogue, index, [&io](int k) {
+    ShowStatus(io, 38, 75, "Load Player " + std::to_string(k), 77);
+  });
 
   ShowStatus(io, 40, 78, "Compile Report", 78);
   const std::vector<std::string> names = ReportPlayerNames(index, stats.Players());

@@ -162,9 +162,8 @@ void WriteStatsReport(const ReportInput& in, const LineSink& out) {
   puzzle.Head("Puzzle Stats", in.names);
   puzzle.Row("Unique Puzzles Complete", "", number(stat_row::kUniquePuzzles));
   puzzle.Row("Average WPM", "", number(stat_row::kAverageWpm));
-  puzzle.Row("Average Key Time", "", [&s](int k) {
-    return std::to_string(s.At(stat_row::kAverageKeyTime, k)) + "sec";
-  });
+  puzzle.Row("Average Key Time", "",
+             [&s](int k) { return std::to_string(s.At(stat_row::kAverageKeyTime, k)) + "sec"; });
   puzzle.Row("Average Bag Words", "", number(stat_row::kAverageBagWords));
   puzzle.End();
   TwoEmptyLines(out);
@@ -172,8 +171,8 @@ void WriteStatsReport(const ReportInput& in, const LineSink& out) {
   Table collections(out, kCollectionLabel, true, n);
   collections.Head("Collection Puzzles", in.names);
   for (int i = 1; i <= s.Collections(); ++i) {
-    collections.Row(EntryName(in.catalogue.collection_list[i]),
-                    in.catalogue.collection_sizes[i], number(stat_row::Collection(i)));
+    collections.Row(EntryName(in.catalogue.collection_list[i]), in.catalogue.collection_sizes[i],
+                    number(stat_row::Collection(i)));
   }
   collections.End();
 

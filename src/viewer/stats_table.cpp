@@ -125,8 +125,8 @@ class BlockReader {
   void Averages() {
     const long long n = table_.At(stat_row::kUniquePuzzles, k_);
     if (n <= 0) return;
-    for (const int r : {stat_row::kAverageWpm, stat_row::kAverageKeyTime,
-                        stat_row::kAverageBagWords}) {
+    for (const int r :
+         {stat_row::kAverageWpm, stat_row::kAverageKeyTime, stat_row::kAverageBagWords}) {
       table_.At(r, k_) = table_.At(r, k_) / n + 1;
     }
   }
@@ -158,8 +158,8 @@ long long& PlayerStatsTable::At(int row, int player) {
 
 std::string StatsKey(std::string_view text) { return TextBefore(text, '|'); }
 
-PlayerStatsTable CompileStatistics(LineReader& file, const Catalogue& cat,
-                                   const CountedList& index, const PlayerProgress& progress) {
+PlayerStatsTable CompileStatistics(LineReader& file, const Catalogue& cat, const CountedList& index,
+                                   const PlayerProgress& progress) {
   const int players = std::min(index.Count(), kMaxReportPlayers);
   PlayerStatsTable table(players, cat.collection_list.Count(), cat.puzzle_headers.Count());
   // First pass: where every header starts, by tag, in file order (players sharing a

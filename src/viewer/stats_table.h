@@ -16,15 +16,15 @@ namespace tavrix {
 
 // The rows of PlayerStatsTable for one player.
 namespace stat_row {
-inline constexpr int kFreePlay = 1;           // free-play puzzles completed
-inline constexpr int kPlaySeconds = 2;        // header total 1
-inline constexpr int kWordsFound = 3;         // header total 2
-inline constexpr int kPuzzlesCompleted = 4;   // header total 3, replays included
-inline constexpr int kErrors = 5;             // header total 4
-inline constexpr int kUniquePuzzles = 6;      // records that match a catalogue puzzle
-inline constexpr int kAverageWpm = 7;         // of the records' best words per minute
-inline constexpr int kAverageKeyTime = 8;     // of the first completions' keyword times
-inline constexpr int kAverageBagWords = 9;    // of the records' most bag words
+inline constexpr int kFreePlay = 1;          // free-play puzzles completed
+inline constexpr int kPlaySeconds = 2;       // header total 1
+inline constexpr int kWordsFound = 3;        // header total 2
+inline constexpr int kPuzzlesCompleted = 4;  // header total 3, replays included
+inline constexpr int kErrors = 5;            // header total 4
+inline constexpr int kUniquePuzzles = 6;     // records that match a catalogue puzzle
+inline constexpr int kAverageWpm = 7;        // of the records' best words per minute
+inline constexpr int kAverageKeyTime = 8;    // of the first completions' keyword times
+inline constexpr int kAverageBagWords = 9;   // of the records' most bag words
 // Puzzles completed in collection i (1-based).
 inline int Collection(int i) { return 9 + i; }
 // b of puzzle j (1-based): its rows are b + 1 (times completed), b + 2 (fastest
@@ -70,8 +70,8 @@ using PlayerProgress = std::function<void(int k)>;
 // second reads one block at a time. A block ends at its closing line, at the next
 // player's header or at the end of the file. A player whose block is not in the
 // file gets the totals of its header in index and zeros elsewhere.
-PlayerStatsTable CompileStatistics(LineReader& file, const Catalogue& cat,
-                                   const CountedList& index, const PlayerProgress& progress);
+PlayerStatsTable CompileStatistics(LineReader& file, const Catalogue& cat, const CountedList& index,
+                                   const PlayerProgress& progress);
 
 // Field 2 of each header of index: the names heading the report's columns.
 std::vector<std::string> ReportPlayerNames(const CountedList& index, int players);

@@ -73,8 +73,7 @@ long long ShownLength(std::string_view line) {
   return at;
 }
 
-TextDocument::TextDocument(const std::filesystem::path& path, std::string_view name)
-    : file_(path) {
+TextDocument::TextDocument(const std::filesystem::path& path, std::string_view name) : file_(path) {
   NoteLines(name);
 }
 
@@ -90,7 +89,8 @@ void TextDocument::NoteLines(std::string_view name) {
     return;
   }
   if (file_.AtEnd()) {
-    notice_ = std::string(name) + (file_.Error() != 0 ? " cannot be read: " + reason() : " is empty");
+    notice_ =
+        std::string(name) + (file_.Error() != 0 ? " cannot be read: " + reason() : " is empty");
     return;
   }
   do {
@@ -185,8 +185,7 @@ void DrawViewerWindow(Console& con, TextDocument& doc, const ViewerSetup& setup,
   // lines (N = 0) would put it on the down arrow.
   const long long l = static_cast<long long>(doc.LineCount()) + 1;
   const long long thumb_row = std::min(kTrackTop + pos.top * kTrackRows / l, 22LL);
-  WriteAt(con, static_cast<int>(thumb_row), kTrackColumn, std::string(1, kThumb),
-          colour::kResting);
+  WriteAt(con, static_cast<int>(thumb_row), kTrackColumn, std::string(1, kThumb), colour::kResting);
   const long long h = std::clamp(
       RoundedQuotient((pos.column + kViewerColumns) * 75, std::max(setup.width, 1LL)), 1LL, 75LL);
   WriteAt(con, kTrackRow, kTrackLeft, std::string(kTrackLength, kTrack), colour::kResting);

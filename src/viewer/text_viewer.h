@@ -105,8 +105,7 @@ void DrawReportArrows(Console& con);
 
 // Draws the tracks, thumbs and text of the window for pos (raising a T or C below
 // 1 to 1 first).
-void DrawViewerWindow(Console& con, TextDocument& doc, const ViewerSetup& setup,
-                      ViewPosition& pos);
+void DrawViewerWindow(Console& con, TextDocument& doc, const ViewerSetup& setup, ViewPosition& pos);
 
 // Shows doc from its top-left corner (the notice when it has no lines) and handles
 // the keys until one leaves the window; returns that key's action (kClose,

@@ -1,7 +1,5 @@
 // The records and statistics screen: its title bar and status texts, the report
 // written and shown, the report view's keys, and a report that cannot be written.
-#include "viewer/statistics.h"
-
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -11,6 +9,7 @@
 #include "console/keys.h"
 #include "support/failing_ops.h"
 #include "support/testkit.h"
+#include "viewer/statistics.h"
 #include "viewer/stats_test_util.h"
 
 namespace tavrix {
@@ -81,15 +80,14 @@ TEST_F(StatisticsTest, StatusTextsThenTheReport) {
   EXPECT_EQ(Run({Key::kEscape}), GoTo(Go::kPlayerSelect));
   const auto blanks = [](int n) { return std::string(static_cast<std::size_t>(n), ' '); };
   const std::string hint = "↑↓←→ Scroll - ESC Quit";
-  EXPECT_EQ(display.shown,
-            (std::vector<std::string>{
-                blanks(38) + "Load File" + blanks(3),
-                blanks(34) + "Load Player 1" + blanks(3),
-                blanks(34) + "Load Player 2" + blanks(3),
-                blanks(34) + "Compile Report" + blanks(2),
-                blanks(38) + "Load Report" + blanks(1),
-                blanks(5) + hint + blanks(9) + "Ready 123456K" + blanks(1),
-            }));
+  EXPECT_EQ(display.shown, (std::vector<std::string>{
+                               blanks(38) + "Load File" + blanks(3),
+                               blanks(34) + "Load Player 1" + blanks(3),
+                               blanks(34) + "Load Player 2" + blanks(3),
+                               blanks(34) + "Compile Report" + blanks(2),
+                               blanks(38) + "Load Report" + blanks(1),
+                               blanks(5) + hint + blanks(9) + "Ready 123456K" + blanks(1),
+                           }));
   const Console& con = t.screen;
   EXPECT_EQ(Cells(con, 2, 1, 29), "  Tavrix Records & Statistics");
   for (int c = 3; c <= 78; ++c) EXPECT_EQ(con.At(2, c).bg, 7) << c;
@@ -109,7 +107,8 @@ TEST_F(StatisticsTest, StatusTextsThenTheReport) {
 
 TEST_F(StatisticsTest, NinePlayersScrollToTheLastColumn) {
   std::string bytes;
-  for (int k = 1; k <= 9; ++k) bytes += testing::Block(k, "N" + std::to_string(k), "0|0|0|0", "", "");
+  for (int k = 1; k <= 9; ++k)
+    bytes += testing::Block(k, "N" + std::to_string(k), "0|0|0|0", "", "");
   Players(bytes);
   Run({Key::kPageDown, Key::kEnd, Key::kEscape});
   // T = 20: report line 34, the collection table's top line, is on row 18; at
@@ -150,7 +149,9 @@ TEST_F(StatisticsTest, WithoutAPlayerFile) {
   db.player_index.Append("[P1|Ann|01012026|02012026|65|3|1|2]");
   Run({Key::kEscape});
   const std::string report = dir.Read("TXSTATS.TXT");
-  EXPECT_NE(report.find("Time Played              \xb3" "1m 5s       \xb3"), std::string::npos);
+  EXPECT_NE(report.find("Time Played              \xb3"
+                        "1m 5s       \xb3"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -115,7 +115,8 @@ TEST(StatsReport, OnePlayerAtThreeOfTwelve) {
 
 TEST(StatsReport, HeadingAndLineWidthsWithFourPlayers) {
   std::string bytes;
-  for (int k = 1; k <= 4; ++k) bytes += testing::Block(k, "P" + std::to_string(k), "0|0|0|0", "", "");
+  for (int k = 1; k <= 4; ++k)
+    bytes += testing::Block(k, "P" + std::to_string(k), "0|0|0|0", "", "");
   const Report r(bytes);
   const auto lines = Lines(r.Input());
   ASSERT_EQ(lines.size(), 37u + 1 + 11 * 2);
@@ -157,7 +158,8 @@ TEST(StatsReport, LineCountIs37PlusCPlus11P) {
 
 TEST(StatsReport, NinePlayersMakeLinesOf145) {
   std::string bytes;
-  for (int k = 1; k <= 9; ++k) bytes += testing::Block(k, "N" + std::to_string(k), "0|0|0|0", "", "");
+  for (int k = 1; k <= 9; ++k)
+    bytes += testing::Block(k, "N" + std::to_string(k), "0|0|0|0", "", "");
   const Report r(bytes);
   std::size_t longest = 0;
   for (const auto& l : Lines(r.Input())) longest = std::max(longest, l.size());

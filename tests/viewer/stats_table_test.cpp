@@ -60,7 +60,8 @@ TEST(StatsTable, AveragesAreTheTruncatedQuotientPlusOne) {
       return std::string(key) + "|1|0|5|" + std::to_string(v) + "|" + std::to_string(v) + "|0|" +
              std::to_string(v) + "\r\n";
     };
-    const auto t = Compile(Block(1, "Ann", "0|0|0|0", "", rec("Aa", x.a) + rec("Bb", x.b) + rec("Cc", x.c)), cat);
+    const auto t = Compile(
+        Block(1, "Ann", "0|0|0|0", "", rec("Aa", x.a) + rec("Bb", x.b) + rec("Cc", x.c)), cat);
     EXPECT_EQ(t.At(stat_row::kAverageWpm, 1), x.average);
     EXPECT_EQ(t.At(stat_row::kAverageKeyTime, 1), x.average);
     EXPECT_EQ(t.At(stat_row::kAverageBagWords, 1), x.average);
@@ -112,9 +113,8 @@ TEST(StatsTable, CollectionProgressIsTheLengthOfTheMarks) {
 TEST(StatsTable, BlocksEndAtTheNextPlayerOrTheEndOfTheFile) {
   const Catalogue cat = SmallCatalogue();
   // Ann's block is never closed and Bob's file is cut short after a record.
-  const std::string bytes =
-      Block(1, "Ann", "1|0|0|0", "", "Alpha|1|0|5|7|3|0|1\r\n", false) +
-      "[P2|Bob|01012026|01012026|2|0|0|0]\r\n{PUZZLES}\r\nRose|3|0|9|9|9|9|9";
+  const std::string bytes = Block(1, "Ann", "1|0|0|0", "", "Alpha|1|0|5|7|3|0|1\r\n", false) +
+                            "[P2|Bob|01012026|01012026|2|0|0|0]\r\n{PUZZLES}\r\nRose|3|0|9|9|9|9|9";
   const auto t = Compile(bytes, cat);
   EXPECT_EQ(t.At(stat_row::kUniquePuzzles, 1), 1) << "Ann does not take in Bob's records";
   EXPECT_EQ(t.At(stat_row::kFreePlay, 1), 1);

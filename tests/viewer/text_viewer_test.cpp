@@ -251,8 +251,8 @@ struct HelpTest : ::testing::Test {
 TEST_F(HelpTest, QuickHelpFirstWithItsBars) {
   EXPECT_EQ(Run({Key::kEscape}), GoTo(Go::kPlayerSelect));
   const Console& con = t.screen;
-  EXPECT_EQ(Cells(con, 2, 2, 79), "[Quick Help]   [F2] Full README" + std::string(25, ' ') +
-                                      "↑↓←→ Scroll - ESC Quit");
+  EXPECT_EQ(Cells(con, 2, 2, 79),
+            "[Quick Help]   [F2] Full README" + std::string(25, ' ') + "↑↓←→ Scroll - ESC Quit");
   EXPECT_EQ(Cells(con, 3, 2, 79), std::string(56, ' ') + "PGUP/DN Change Page" + "   ");
   for (int c = 2; c <= 79; ++c) {
     EXPECT_EQ(con.At(2, c).fg, 0) << c;

@@ -17,9 +17,10 @@ using namespace tavrix;
 
 const std::vector<std::string>& KeyChoices() {
   static const std::vector<std::string> keys = {
-      Key::kUp,       Key::kDown,     Key::kPageUp, Key::kPageDown, Key::kHome, Key::kEnd,
-      Key::kLeft,     Key::kRight,    Key::kCtrlLeft, Key::kCtrlRight, "<",     ">",
-      "1",            Key::kF1,       Key::kF2,     "\t",           "x",        Key::kF5};
+      Key::kUp,  Key::kDown, Key::kPageUp, Key::kPageDown, Key::kHome,
+      Key::kEnd, Key::kLeft, Key::kRight,  Key::kCtrlLeft, Key::kCtrlRight,
+      "<",       ">",        "1",          Key::kF1,       Key::kF2,
+      "\t",      "x",        Key::kF5};
   return keys;
 }
 
