@@ -119,6 +119,18 @@ TEST_F(StatisticsTest, NinePlayersScrollToTheLastColumn) {
   EXPECT_EQ(Cells(t.screen, 2, 66, 78), "Ready 123456K");
 }
 
+TEST_F(StatisticsTest, UpToThreePlayersTheReportDoesNotShift) {
+  for (const int players : {1, 3}) {
+    std::string bytes;
+    for (int k = 1; k <= players; ++k) {
+      bytes += testing::Block(k, "N" + std::to_string(k), "0|0|0|0", "", "");
+    }
+    Players(bytes);
+    Run({Key::kEnd, Key::kRight, Key::kCtrlRight, ">", Key::kEscape});
+    EXPECT_EQ(Cells(t.screen, 4, 4, 27), "Tavrix Statistics Report") << players;
+  }
+}
+
 TEST_F(StatisticsTest, TheHelpKeysAreIgnored) {
   Players(testing::TwoPlayers());
   Run({Key::kEscape});
