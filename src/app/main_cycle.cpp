@@ -51,7 +51,8 @@ ScreenResult RunStep(const ScreenResult& from, const Platform& platform, Program
     case Go::kHelp:
       return HelpScreen(io, platform.dir);
     case Go::kStatistics: {
-      StatisticsContext stats{io, platform.dir, platform.files, state.catalogue, state.players};
+      StatisticsContext stats{
+          io, platform.dir, platform.files, state.catalogue, state.players, AvailableMemoryKb};
       return StatisticsScreen(stats);
     }
     case Go::kExit:

@@ -2,6 +2,8 @@
 // file TXSTATS.TXT, which is then shown in the text viewer.
 #pragma once
 
+#include <functional>
+
 #include "console/io.h"
 #include "console/screen.h"
 #include "data/catalogue.h"
@@ -11,15 +13,22 @@
 
 namespace tavrix {
 
+// The memory available to the program in whole kilobytes (the free physical
+// memory of the system), for the "Ready" status.
+long long AvailableMemoryKb();
+
 struct StatisticsContext {
   Io& io;
   const DataDir& dir;
   FileOps& files;  // the report is written through the safe writer
   const Catalogue& catalogue;
   const PlayerDb& players;  // the menu's copy of the player headers
+  // The figure of the "Ready" status (AvailableMemoryKb when not set).
+  std::function<long long()> free_memory_kb;
 };
 
 // Compiles and writes the report, shows it until Escape; returns Go::kPlayerSelect.
+// When the report cannot be written, says why and returns without showing it.
 ScreenResult StatisticsScreen(StatisticsContext& ctx);
 
 }  // namespace tavrix

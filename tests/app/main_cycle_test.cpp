@@ -36,12 +36,12 @@ TEST_F(MainCycleTest, EscapeInThePlayerMenuEndsTheProgramWithThanks) {
 }
 
 TEST_F(MainCycleTest, ScreensReachedFromThePlayerMenuLeadBackToAFullRedraw) {
-  // F10 and F5 from the second player: each screen returns to the menu, which is
-  // drawn whole again with the marker on the first player.
+  // F10 and F5 from the second player: each screen returns to the menu at Escape,
+  // and the menu is drawn whole again with the marker on the first player.
   for (const std::string& key : {Key::kF10, Key::kF5}) {
     testing::TestIo io;
     ProgramState s;
-    io.keys.Keys({Key::kDown, key});
+    io.keys.Keys({Key::kDown, key, Key::kEscape});
     ScreenResult step = StartUp(io.io, s, data, files);
     const Platform platform{io.io, data, files};
     step = RunStep(step, platform, s);

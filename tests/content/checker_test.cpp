@@ -392,11 +392,10 @@ int CountWith(const check::Findings& f, Severity s, const std::string& text, int
 TEST(Checker, TableLimits) {
   TempDir dir;
   {
-    // 128 puzzles of 60 words fit; the report would be longer than its viewer.
+    // 128 puzzles of 60 words fit, and the viewer shows their report of 1446 lines whole.
     const auto f = CheckTexts(dir, BigCatalogue(128, 60, 128), Join(kArtLines));
     EXPECT_EQ(f.Errors(), 0) << Listing(f);
-    EXPECT_EQ(CountWith(f, Severity::kWarning, "the statistics report has 1446 lines"), 1)
-        << Listing(f);
+    EXPECT_EQ(f.Warnings(), 0) << Listing(f);
   }
   {
     // 129 puzzles, 129 free-play entries, 129 collection puzzles.

@@ -319,14 +319,6 @@ class Checker {
                                  " puzzles (the start-up progress shows the count)");
       }
     }
-    const int report =
-        ReportLines(static_cast<int>(collections_.size()), static_cast<int>(puzzles_.size()));
-    if (report > kViewerLines && section_line_[2] != 0) {
-      Warning(section_line_[2], "with " + std::to_string(collections_.size()) +
-                                    " collections and " + std::to_string(puzzles_.size()) +
-                                    " puzzles the statistics report has " + std::to_string(report) +
-                                    " lines; its viewer shows " + std::to_string(kViewerLines));
-    }
   }
 
   void CheckFreePlay() {

@@ -50,9 +50,8 @@ inline int PanelCollectionLength(std::string_view name) {
   return 12 + static_cast<int>(name.size());
 }
 
-// The statistics report is shown in the text viewer, which holds 1024 lines; the
-// report has 37 lines, one a collection and eleven a puzzle.
-inline constexpr int kViewerLines = 1024;
+// The statistics report has 37 lines, one a collection and eleven a puzzle; the
+// text viewer shows a report of any length.
 inline int ReportLines(int collections, int puzzles) { return 37 + collections + 11 * puzzles; }
 
 // "Easy", "Normal" or "Hard", as the puzzle lists and the status panel show them.

@@ -1,0 +1,198 @@
+// Gathering the statistics table from PLAYER.DAT in two passes.
+#include "viewer/stats_table.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <unordered_map>
+
+#include "console/text_number.h"
+#include "data/fields.h"
+#include "data/player_db.h"
+
+namespace tavrix {
+
+namespace {
+
+// The table holds 32-bit numbers; a larger one in a file changed by hand is held
+// to that range, so sums and averages cannot overflow and every number fits its
+// report column.
+long long Number(std::string_view field) {
+  return std::clamp<long long>(ReadInt(field), std::numeric_limits<std::int32_t>::min(),
+                               std::numeric_limits<std::int32_t>::max());
+}
+
+// A player header, as the player index takes it: "[" but not "[/", two or more characters.
+bool IsHeader(std::string_view line) {
+  return line.size() > 1 && line[0] == '[' && !line.starts_with("[/");
+}
+
+std::string_view WithoutFirst(std::string_view text) {
+  return text.empty() ? text : text.substr(1);
+}
+
+// The catalogue entries by key, made once per visit. Every entry with a key counts.
+struct CatalogueKeys {
+  std::unordered_map<std::string, std::vector<int>> collections;
+  std::unordered_map<std::string, std::vector<int>> puzzles;
+  std::unordered_map<std::string, int> free_play;  // entry text: how many entries are it
+};
+
+CatalogueKeys KeysOf(const Catalogue& cat) {
+  CatalogueKeys keys;
+  for (int i = 1; i <= cat.collection_list.Count(); ++i) {
+    keys.collections[StatsKey(WithoutFirst(cat.collection_list[i]))].push_back(i);
+  }
+  for (int j = 1; j <= cat.puzzle_headers.Count(); ++j) {
+    keys.puzzles[StatsKey(WithoutFirst(cat.puzzle_headers[j]))].push_back(j);
+  }
+  for (const auto& entry : cat.free_play_list.Items()) ++keys.free_play[entry];
+  return keys;
+}
+
+// Rows 2 to 5 from the header's fields 5 to 8, split without its brackets.
+void ReadTotals(std::string_view header, PlayerStatsTable& table, int k) {
+  const std::string_view inner =
+      header.size() >= 2 ? header.substr(1, header.size() - 2) : std::string_view();
+  FieldList f;
+  SplitField(1, '|', inner, f);
+  table.At(stat_row::kPlaySeconds, k) = Number(f[5]);
+  table.At(stat_row::kWordsFound, k) = Number(f[6]);
+  table.At(stat_row::kPuzzlesCompleted, k) = Number(f[7]);
+  table.At(stat_row::kErrors, k) = Number(f[8]);
+}
+
+class BlockReader {
+ public:
+  BlockReader(const CatalogueKeys& keys, PlayerStatsTable& table, int k)
+      : keys_(keys), table_(table), k_(k) {}
+
+  // Reads the block whose header is the next line of file.
+  void Read(LineReader& file) {
+    const std::string header(TrimBlanks(file.ReadLine()));
+    ReadTotals(header, table_, k_);
+    const std::string closer = PlayerCloser(PlayerTag(header));
+    enum class Section { kNone, kCollections, kPuzzles } section = Section::kNone;
+    while (!file.AtEnd()) {
+      const std::string read = file.ReadLine();
+      const std::string_view line = TrimBlanks(read);
+      if (line.empty()) continue;  // blank lines never belong to a player
+      if (line == "{COLLECTIONS}") {
+        section = Section::kCollections;
+      } else if (line == "{/COLLECTIONS}" || line == "{/PUZZLES}") {
+        section = Section::kNone;
+      } else if (line == "{PUZZLES}") {
+        section = Section::kPuzzles;
+      } else if (line == closer || IsHeader(line)) {
+        break;
+      } else if (section == Section::kCollections) {
+        CollectionLine(line);
+      } else if (section == Section::kPuzzles) {
+        PuzzleRecord(line);
+      }
+    }
+    Averages();
+  }
+
+ private:
+  void CollectionLine(std::string_view line) {
+    const auto found = keys_.collections.find(StatsKey(line));
+    if (found == keys_.collections.end()) return;
+    const auto marks = static_cast<long long>(SplitField(2, '|', line).size());
+    for (const int i : found->second) table_.At(stat_row::Collection(i), k_) = marks;
+  }
+
+  void PuzzleRecord(std::string_view line) {
+    const auto found = keys_.puzzles.find(StatsKey(line));
+    if (found == keys_.puzzles.end()) return;  // no catalogue puzzle: ignored completely
+    FieldList f;
+    SplitField(1, '|', line, f);
+    const auto free_play = keys_.free_play.find(f[1]);
+    const int free_entries = free_play == keys_.free_play.end() ? 0 : free_play->second;
+    for (const int j : found->second) {
+      const int b = stat_row::PuzzleBase(table_.Collections(), j);
+      const int fields[] = {2, 4, 5, 6, 7, 8};
+      for (int r = 0; r < 6; ++r) table_.At(b + 1 + r, k_) = Number(f[fields[r]]);
+      table_.At(stat_row::kFreePlay, k_) += free_entries;
+      table_.At(stat_row::kUniquePuzzles, k_) += 1;
+      table_.At(stat_row::kAverageWpm, k_) += Number(f[5]);
+      table_.At(stat_row::kAverageKeyTime, k_) += Number(f[6]);
+      table_.At(stat_row::kAverageBagWords, k_) += Number(f[8]);
+    }
+  }
+
+  // The averages are one more than the truncated quotient.
+  void Averages() {
+    const long long n = table_.At(stat_row::kUniquePuzzles, k_);
+    if (n <= 0) return;
+    for (const int r :
+         {stat_row::kAverageWpm, stat_row::kAverageKeyTime, stat_row::kAverageBagWords}) {
+      table_.At(r, k_) = table_.At(r, k_) / n + 1;
+    }
+  }
+
+  const CatalogueKeys& keys_;
+  PlayerStatsTable& table_;
+  int k_;
+};
+
+}  // namespace
+
+PlayerStatsTable::PlayerStatsTable(int players, int collections, int puzzles)
+    : players_(std::max(players, 0)),
+      collections_(std::max(collections, 0)),
+      puzzles_(std::max(puzzles, 0)),
+      cells_(static_cast<std::size_t>(Rows()) * static_cast<std::size_t>(players_ + 1), 0) {}
+
+long long PlayerStatsTable::At(int row, int player) const {
+  if (row < 0 || row >= Rows() || player < 0 || player > players_) return 0;
+  return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(players_ + 1) +
+                static_cast<std::size_t>(player)];
+}
+
+long long& PlayerStatsTable::At(int row, int player) {
+  if (row < 0 || row >= Rows() || player < 0 || player > players_) return spare_ = 0;
+  return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(players_ + 1) +
+                static_cast<std::size_t>(player)];
+}
+
+std::string StatsKey(std::string_view text) { return TextBefore(text, '|'); }
+
+PlayerStatsTable CompileStatistics(LineReader& file, const Catalogue& cat, const CountedList& index,
+                                   const PlayerProgress& progress) {
+  const int players = std::min(index.Count(), kMaxReportPlayers);
+  PlayerStatsTable table(players, cat.collection_list.Count(), cat.puzzle_headers.Count());
+  // First pass: where every header starts, by tag, in file order (players sharing a
+  // tag in a file changed by hand take its headers one after the other).
+  std::unordered_map<std::string, std::vector<std::uint64_t>> starts;
+  do {
+    const std::uint64_t at = file.Position();
+    const std::string read = file.ReadLine();
+    const std::string_view line = TrimBlanks(read);
+    if (IsHeader(line)) starts[PlayerTag(line)].push_back(at);
+  } while (!file.AtEnd());
+
+  const CatalogueKeys keys = KeysOf(cat);
+  std::unordered_map<std::string, std::size_t> taken;  // headers of a tag given out so far
+  for (int k = 1; k <= players; ++k) {
+    if (progress) progress(k);
+    const std::string tag = PlayerTag(TrimBlanks(index[k]));
+    const auto found = starts.find(tag);
+    const std::size_t nth = taken[tag]++;
+    if (found == starts.end() || nth >= found->second.size()) {
+      ReadTotals(TrimBlanks(index[k]), table, k);
+      continue;
+    }
+    file.Seek(found->second[nth]);
+    BlockReader(keys, table, k).Read(file);
+  }
+  return table;
+}
+
+std::vector<std::string> ReportPlayerNames(const CountedList& index, int players) {
+  std::vector<std::string> names;
+  for (int k = 1; k <= players; ++k) names.push_back(SplitField(2, '|', index[k]));
+  return names;
+}
+
+}  // namespace tavrix

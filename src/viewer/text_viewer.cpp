@@ -1,0 +1,224 @@
+// The text viewer: noting line starts, reading a page back, the keys and the window.
+#include "viewer/text_viewer.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <system_error>
+
+#include "console/draw.h"
+#include "console/input.h"
+#include "console/keys.h"
+#include "data/text_table.h"
+
+namespace tavrix {
+
+namespace {
+
+// Keys for terminals that take F1 and F10 or send no Ctrl+Left/Right: Tab switches
+// the help documents as F1 and F2 do, "<" and ">" shift by 10 columns.
+constexpr std::string_view kTabKey = "\t";
+constexpr std::string_view kShiftLeftKey = "<";
+constexpr std::string_view kShiftRightKey = ">";
+constexpr long long kShiftStep = 10;
+
+// The vertical track is column 79 of rows 5 to 22; the horizontal one row 24,
+// columns 3 to 78.
+constexpr int kTrackColumn = 79;
+constexpr int kTrackTop = 5;
+constexpr int kTrackRows = 18;
+constexpr int kTrackRow = 24;
+constexpr int kTrackLeft = 3;
+constexpr int kTrackLength = 76;
+constexpr char kTrack = static_cast<char>(178);  // dark shade
+constexpr char kThumb = static_cast<char>(176);  // light shade
+
+// The four arrows, as they also stand before the scroll hint.
+const std::string kArrows = {'\x18', '\x19', '\x1b', '\x1a'};
+const std::string kScrollHint = kArrows + " Scroll - ESC Quit";
+
+// a / b rounded to the nearest whole number, halves to the even one (a >= 0, b > 0).
+long long RoundedQuotient(long long a, long long b) {
+  const long long q = a / b, r = a % b;
+  if (2 * r > b || (2 * r == b && q % 2 == 1)) return q + 1;
+  return q;
+}
+
+void DrawArrows(Console& con) {
+  WriteAt(con, 4, kTrackColumn, kArrows.substr(0, 1), colour::kKeyName);
+  WriteAt(con, 23, kTrackColumn, kArrows.substr(1, 1), colour::kKeyName);
+  WriteAt(con, kTrackRow, 2, kArrows.substr(2, 1), colour::kKeyName);
+  WriteAt(con, kTrackRow, kTrackColumn, kArrows.substr(3, 1), colour::kKeyName);
+}
+
+}  // namespace
+
+std::string ShownText(std::string_view line, long long column, int width) {
+  std::string out;
+  const long long first = std::max(column, 1LL) - 1;  // shown characters skipped
+  const long long stop = first + std::max(width, 0);  // one past the last one taken
+  long long at = 0;                                   // shown characters so far
+  for (const char c : line) {
+    if (at >= stop) break;
+    const long long n = c == '\t' ? 8 - at % 8 : 1;
+    for (long long i = 0; i < n && at < stop; ++i, ++at) {
+      if (at >= first) out += c == '\t' ? ' ' : c;
+    }
+  }
+  return out;
+}
+
+long long ShownLength(std::string_view line) {
+  long long at = 0;
+  for (const char c : line) at += c == '\t' ? 8 - at % 8 : 1;
+  return at;
+}
+
+TextDocument::TextDocument(const std::filesystem::path& path, std::string_view name) : file_(path) {
+  NoteLines(name);
+}
+
+TextDocument::TextDocument(LineReader reader, std::string_view name) : file_(std::move(reader)) {
+  NoteLines(name);
+}
+
+void TextDocument::NoteLines(std::string_view name) {
+  const auto reason = [this] { return std::generic_category().message(file_.Error()); };
+  if (!file_.IsOpen()) {
+    notice_ = std::string(name) +
+              (file_.Error() == ENOENT ? " not found" : " cannot be read: " + reason());
+    return;
+  }
+  if (file_.AtEnd()) {
+    notice_ =
+        std::string(name) + (file_.Error() != 0 ? " cannot be read: " + reason() : " is empty");
+    return;
+  }
+  do {
+    starts_.push_back(file_.Position());
+    longest_ = std::max(longest_, ShownLength(file_.ReadLine()));
+  } while (!file_.AtEnd() && starts_.size() < static_cast<std::size_t>(kMaxTableEntries));
+}
+
+std::vector<std::string> TextDocument::Page(long long first, int count, long long column,
+                                            int width) {
+  std::vector<std::string> lines;
+  if (first < 1 || first > LineCount()) return lines;
+  file_.Seek(starts_[static_cast<std::size_t>(first - 1)]);
+  for (long long k = first; k < first + count && k <= LineCount(); ++k) {
+    lines.push_back(ShownText(file_.ReadLine(), column, width));
+  }
+  return lines;
+}
+
+ViewerAction ApplyViewerKey(std::string_view key, const ViewerSetup& setup, int lines,
+                            ViewPosition& pos) {
+  const long long l = static_cast<long long>(lines) + 1;  // L = N + 1
+  const long long last_page = l - kViewerRows;            // the top of the last full page
+  const long long cmax = setup.width - kViewerColumns;    // 4 + W - 76
+  long long& t = pos.top;
+  long long& c = pos.column;
+  if (key == Key::kEscape) return ViewerAction::kClose;
+  if (setup.help) {
+    if (key == Key::kF1) return setup.quick_help ? ViewerAction::kNone : ViewerAction::kQuickHelp;
+    if (key == Key::kF2) return setup.quick_help ? ViewerAction::kReadme : ViewerAction::kNone;
+    if (key == kTabKey) return setup.quick_help ? ViewerAction::kReadme : ViewerAction::kQuickHelp;
+    if (key == "1") {
+      // A document too short for line 54 shows its last full page instead.
+      t = lines >= kViewerJumpLine ? kViewerJumpLine : last_page;
+      return ViewerAction::kRedraw;
+    }
+  }
+  if (key == Key::kHome) {
+    c = 1;
+  } else if (key == Key::kUp) {
+    t = std::max(t - 1, 1LL);
+  } else if (key == Key::kDown) {
+    t = std::min(std::max(t, 1LL) + 1, last_page);
+  } else if (key == Key::kPageUp) {
+    t = std::max(t - kViewerPageStep, 1LL);
+  } else if (key == Key::kPageDown) {
+    t = std::min(t + kViewerPageStep, last_page);
+  } else if (key == Key::kEnd) {
+    c = cmax;
+  } else if (key == Key::kCtrlLeft || key == kShiftLeftKey) {
+    c = std::max(c - kShiftStep, 1LL);
+  } else if (key == Key::kCtrlRight || key == kShiftRightKey) {
+    c = std::min(c + kShiftStep, cmax);
+  } else if (key == Key::kLeft) {
+    if (c <= 1) return ViewerAction::kNone;
+    --c;
+  } else if (key == Key::kRight) {
+    c = c < cmax ? c + 1 : cmax;
+  } else {
+    return ViewerAction::kNone;
+  }
+  return ViewerAction::kRedraw;
+}
+
+void DrawHelpBars(Console& con, bool quick_help) {
+  const std::string bar(78, ' ');
+  WriteAt(con, 2, 2, bar, colour::kKeyName);
+  WriteAt(con, 2, 2, quick_help ? "[Quick Help]   [F2] Full README" : "[F1] Quick Help   [README]",
+          colour::kKeyName);
+  WriteAt(con, 3, 2, bar, colour::kKeyName);
+  DrawArrows(con);
+  WriteAt(con, 3, 58, "PGUP/DN Change Page", colour::kKeyName);
+  WriteAt(con, 2, 58, kScrollHint, colour::kKeyName);
+  con.SetColour(colour::kResting);
+}
+
+void DrawReportArrows(Console& con) {
+  DrawArrows(con);
+  WriteAt(con, 2, 35, kScrollHint, colour::kKeyName);
+  con.SetColour(colour::kResting);
+}
+
+void DrawViewerWindow(Console& con, TextDocument& doc, const ViewerSetup& setup,
+                      ViewPosition& pos) {
+  con.SetColour(colour::kResting);
+  pos.column = std::max(pos.column, 1LL);
+  for (int r = kTrackTop; r < kTrackTop + kTrackRows; ++r) {
+    WriteAt(con, r, kTrackColumn, std::string(1, kTrack), colour::kResting);
+  }
+  pos.top = std::max(pos.top, 1LL);
+  // T never passes N, so the thumb stays on the track; only a document without
+  // lines (N = 0) would put it on the down arrow.
+  const long long l = static_cast<long long>(doc.LineCount()) + 1;
+  const long long thumb_row = std::min(kTrackTop + pos.top * kTrackRows / l, 22LL);
+  WriteAt(con, static_cast<int>(thumb_row), kTrackColumn, std::string(1, kThumb), colour::kResting);
+  const long long h = std::clamp(
+      RoundedQuotient((pos.column + kViewerColumns) * 75, std::max(setup.width, 1LL)), 1LL, 75LL);
+  WriteAt(con, kTrackRow, kTrackLeft, std::string(kTrackLength, kTrack), colour::kResting);
+  WriteAt(con, kTrackRow, static_cast<int>(h) + kTrackLeft, std::string(1, kThumb),
+          colour::kResting);
+  if (pos.top > doc.LineCount()) return;  // no such line: the text rows stay as they are
+  const auto page = doc.Page(pos.top, kViewerRows, pos.column, kViewerColumns);
+  ClearRegion(con, kViewerLeftColumn, kViewerTopRow, 76, kViewerTopRow + kViewerRows - 1);
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    con.MoveTo(kViewerTopRow + static_cast<int>(i), kViewerLeftColumn);
+    con.Write(page[i]);
+  }
+}
+
+ViewerAction RunTextViewer(Io& io, TextDocument& doc, const ViewerSetup& setup) {
+  Console& con = io.screen;
+  if (!doc.Notice().empty()) {
+    WriteAt(con, kViewerTopRow, kViewerLeftColumn, doc.Notice().substr(0, kViewerColumns),
+            colour::kResting);
+  }
+  ViewPosition pos;
+  for (;;) {
+    if (setup.before_redraw) setup.before_redraw();
+    DrawViewerWindow(con, doc, setup, pos);
+    ViewerAction action = ViewerAction::kNone;
+    while (action == ViewerAction::kNone) {
+      action = ApplyViewerKey(WaitKey(io), setup, doc.LineCount(), pos);
+    }
+    if (action != ViewerAction::kRedraw) {
+      con.SetColour(colour::kResting);
+      return action;
+    }
+  }
+}
+
+}  // namespace tavrix

@@ -1,0 +1,186 @@
+// The report file: its lines byte for byte against fixtures, the design's widths,
+// its line count, and long texts that keep the columns in line.
+#include "viewer/stats_report.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <fstream>
+#include <sstream>
+
+#include "screen_room.h"
+#include "support/failing_ops.h"
+#include "support/testkit.h"
+#include "viewer/stats_test_util.h"
+
+namespace tavrix {
+namespace {
+
+using testing::Times;
+
+std::string Fixture(const std::string& name) {
+  std::ifstream in(std::string(TAVRIX_VIEWER_FIXTURES) + "/" + name, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+std::string Bytes(const ReportInput& in) {
+  std::string all;
+  WriteStatsReport(in, [&all](std::string_view line) {
+    all += line;
+    all += "\r\n";
+  });
+  return all;
+}
+
+std::vector<std::string> Lines(const ReportInput& in) {
+  std::vector<std::string> lines;
+  WriteStatsReport(in, [&lines](std::string_view line) { lines.emplace_back(line); });
+  return lines;
+}
+
+std::string Cp437(std::initializer_list<int> codes) {
+  std::string s;
+  for (const int c : codes) s += static_cast<char>(c);
+  return s;
+}
+
+// The statistics of a file, with every player's name, reported on 21 December
+// 2026 at 09:05:07.
+struct Report {
+  explicit Report(const std::string& bytes, Catalogue c = testing::SmallCatalogue())
+      : cat(std::move(c)), db(testing::IndexOf(bytes)), stats(Compile(bytes)) {
+    names = ReportPlayerNames(db.player_index, stats.Players());
+  }
+  PlayerStatsTable Compile(const std::string& bytes) {
+    auto file = LineReader::FromText(bytes);
+    return CompileStatistics(file, cat, db.player_index, nullptr);
+  }
+  ReportInput Input() const { return ReportInput{stats, names, cat, now}; }
+
+  Catalogue cat;
+  PlayerDb db;
+  PlayerStatsTable stats;
+  std::vector<std::string> names;
+  DateTime now{2026, 12, 21, 9, 5, 9 * 3600 + 5 * 60 + 7.8};
+};
+
+TEST(StatsReport, MatchesTheFixtureByteForByte) {
+  const Report r(testing::TwoPlayers());
+  EXPECT_EQ(Bytes(r.Input()), Fixture("two_players.txt"));
+}
+
+TEST(StatsReport, LongTextsAreFittedToTheirColumns) {
+  Catalogue cat;
+  cat.free_play_list.Append("A puzzle name of thirty chars");
+  cat.collection_list.Append("{A collection name longer than twenty|theme}");
+  cat.collection_sizes.Append("1");
+  cat.puzzle_headers.Append("{A puzzle name of thirty chars|10|0|0|0|0}");
+  const std::string bytes =
+      testing::Block(1, "Bartholomew Long", "87010|0|0|0", "", "") +
+      testing::Block(2, "Eve", "123010|5|1|-3", "A collection name longer than twenty|#\r\n",
+                     "A puzzle name of thirty chars|1|0|90000|20|0|0|0\r\n");
+  Report r(bytes, cat);
+  r.now = DateTime{2027, 1, 2, 23, 59, 86399.9};
+  EXPECT_EQ(Bytes(r.Input()), Fixture("long_texts.txt"));
+}
+
+TEST(StatsReport, DurationsDropTheirSmallestUnitsToFit) {
+  EXPECT_EQ(FittedDuration(87010), "1d 0h 10m");  // "1d 0h 10m 10s" has 13 characters
+  EXPECT_EQ(FittedDuration(123010), "1d 10h 10m");
+  EXPECT_EQ(FittedDuration(86399), "23h 59m 59s");  // 11 characters fit as they are
+  EXPECT_EQ(FittedDuration(2147483647), "24855d 3h");
+  EXPECT_EQ(FittedDuration(0), "0s");
+}
+
+TEST(StatsReport, OnePlayerAtThreeOfTwelve) {
+  Catalogue cat;
+  for (int i = 1; i <= 12; ++i) cat.free_play_list.Append("P" + std::to_string(i) + "x");
+  for (int i = 1; i <= 12; ++i) {
+    cat.puzzle_headers.Append("{P" + std::to_string(i) + "x|1|0|0|0|0}");
+  }
+  const std::string bytes = testing::Block(
+      1, "Ann", "0|0|0|0", "", "P1x|1|0|1|1|1|1|1\r\nP2x|1|0|1|1|1|1|1\r\nP3x|1|0|1|1|1|1|1\r\n");
+  const Report r(bytes, cat);
+  const auto lines = Lines(r.Input());
+  const std::string v = Cp437({179});
+  EXPECT_EQ(lines[6], Cp437({218}) + Times(15, Cp437({196})) + Cp437({194}) +
+                          Times(5, Cp437({196})) + Cp437({194}) + Times(12, Cp437({196})) +
+                          Cp437({191}));
+  EXPECT_EQ(lines[6].size(), 36u);
+  EXPECT_EQ(lines[9], v + "Progress" + std::string(7, ' ') + v + " 12  " + v + "3" +
+                          std::string(11, ' ') + v);
+}
+
+TEST(StatsReport, HeadingAndLineWidthsWithFourPlayers) {
+  std::string bytes;
+  for (int k = 1; k <= 4; ++k)
+    bytes += testing::Block(k, "P" + std::to_string(k), "0|0|0|0", "", "");
+  const Report r(bytes);
+  const auto lines = Lines(r.Input());
+  ASSERT_EQ(lines.size(), 37u + 1 + 11 * 2);
+  EXPECT_EQ(lines[0], "Tavrix Statistics Report");
+  EXPECT_EQ(lines[1], std::string(25, static_cast<char>(205)));
+  EXPECT_EQ(lines[3], "Generated: 09:05:07 12-21-2026");
+  // Free play 7 to 11, cumulative 14 to 21, puzzle 24 to 31, collections 34 to 38,
+  // then the two puzzle tables of 9 lines after 2 empty ones each.
+  const auto width = [&lines](std::size_t from, std::size_t to, std::size_t w) {
+    for (std::size_t i = from; i <= to; ++i) EXPECT_EQ(lines[i - 1].size(), w) << "line " << i;
+  };
+  width(7, 11, 75);
+  width(14, 21, 79);
+  width(24, 31, 79);
+  width(34, 38, 80);
+  width(41, 49, 79);
+  width(52, 60, 79);
+  for (const std::size_t empty : {3, 5, 6, 12, 13, 22, 23, 32, 33, 39, 40, 50, 51}) {
+    EXPECT_EQ(lines[empty - 1], "") << "line " << empty;
+  }
+}
+
+TEST(StatsReport, LineCountIs37PlusCPlus11P) {
+  Catalogue cat;
+  for (int i = 1; i <= 2; ++i) {
+    cat.collection_list.Append("{C" + std::to_string(i) + "|x}");
+    cat.collection_sizes.Append("1");
+  }
+  for (int j = 1; j <= 5; ++j) cat.puzzle_headers.Append("{Pz" + std::to_string(j) + "|1|0|0|0|0}");
+  for (const int players : {0, 1, 9}) {
+    std::string bytes;
+    for (int k = 1; k <= players; ++k) bytes += testing::Block(k, "N", "0|0|0|0", "", "");
+    const Report r(bytes, cat);
+    EXPECT_EQ(Lines(r.Input()).size(), 94u) << players << " players";
+  }
+  // The catalogue checker's estimate is the same count.
+  EXPECT_EQ(check::ReportLines(2, 5), 94);
+}
+
+TEST(StatsReport, NinePlayersMakeLinesOf145) {
+  std::string bytes;
+  for (int k = 1; k <= 9; ++k)
+    bytes += testing::Block(k, "N" + std::to_string(k), "0|0|0|0", "", "");
+  const Report r(bytes);
+  std::size_t longest = 0;
+  for (const auto& l : Lines(r.Input())) longest = std::max(longest, l.size());
+  EXPECT_EQ(longest, 145u);
+}
+
+TEST(StatsReport, WrittenSafelyOrNotAtAll) {
+  testing::TempDir dir;
+  const DataDir data(dir.Path());
+  const Report r(testing::TwoPlayers());
+  testing::FailingOps ops;
+  EXPECT_EQ(WriteStatsReport(r.Input(), data, ops), std::nullopt);
+  EXPECT_EQ(dir.Read("TXSTATS.TXT"), Fixture("two_players.txt"));
+  dir.Write("TXSTATS.TXT", "old report\r\n");
+  ops.FailNext(testing::FailingOps::Step::kWrite, ENOSPC);
+  const SaveResult failed = WriteStatsReport(r.Input(), data, ops);
+  ASSERT_TRUE(failed.has_value());
+  EXPECT_EQ(failed->Message(), "Cannot save TXSTATS.TXT: No space left on device");
+  EXPECT_EQ(dir.Read("TXSTATS.TXT"), "old report\r\n");
+  EXPECT_FALSE(dir.Exists("TXSTATS.TMP"));
+}
+
+}  // namespace
+}  // namespace tavrix
