@@ -41,24 +41,7 @@ TEST(CheckProgram, ShippedFilesPass) {
   const auto r = RunCommand(std::string(TAVRIX_CHECK_BIN) + " " + Quoted(kAssets / "TXPUZ.DAT") +
                             " " + Quoted(kAssets / "GRAPHICS.DAT"));
   EXPECT_EQ(r.status, 0) << r.out;
-  // Nothing but the old report-length warning that a full catalogue draws (see
-  // shipped_test.cpp).
-  std::string rest;
-  int report_warnings = 0;
-  std::size_t start = 0;
-  while (start < r.out.size()) {
-    const std::size_t end = std::min(r.out.find('\n', start), r.out.size());
-    const std::string line = r.out.substr(start, end - start);
-    if (line.find(": warning: ") != std::string::npos &&
-        line.find("the statistics report has") != std::string::npos) {
-      ++report_warnings;
-    } else {
-      rest += line + "\n";
-    }
-    start = end + 1;
-  }
-  EXPECT_LE(report_warnings, 1) << r.out;
-  EXPECT_EQ(rest, report_warnings == 0 ? "no errors, no warnings\n" : "no errors, 1 warning\n");
+  EXPECT_EQ(r.out, "no errors, no warnings\n");
 }
 
 TEST(CheckProgram, ReportsFaultsWithFileAndLineAndFailsOnErrors) {

@@ -29,14 +29,6 @@ std::string ReadBytes(const std::filesystem::path& p) {
   return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// The one warning the shipped catalogue may still draw: the checker's old limit of
-// 1024 lines for the statistics report, which a full catalogue of 128 puzzles
-// passes and the viewer no longer has.
-bool IsReportLengthWarning(const check::Diagnostic& d) {
-  return d.severity == check::Severity::kWarning &&
-         d.message.find("the statistics report has") != std::string::npos;
-}
-
 TEST(Shipped, FilesCheckWithoutErrorsOrWarnings) {
   check::CheckInput in;
   in.catalogue = kAssets / "TXPUZ.DAT";
@@ -44,9 +36,7 @@ TEST(Shipped, FilesCheckWithoutErrorsOrWarnings) {
   const auto f = check::CheckFiles(in);
   ASSERT_FALSE(f.unreadable);
   std::string listing;
-  for (const auto& d : f.items) {
-    if (!IsReportLengthWarning(d)) listing += check::Format(d) + "\n";
-  }
+  for (const auto& d : f.items) listing += check::Format(d) + "\n";
   EXPECT_EQ(listing, "");
 }
 
