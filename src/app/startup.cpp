@@ -12,21 +12,27 @@ namespace tavrix {
 namespace {
 
 // A terminal smaller than the 80x25 grid gets the question; only a capital Y goes on.
+// It names what is missing: the columns, or else the rows.
 void CheckDisplay(Io& io) {
   const TerminalSize size = io.display.Size();
   if (size.cols >= kCols && size.rows >= kRows) return;
   Console& con = io.screen;
-  con.WriteNumber(size.cols);
-  con.WriteLine("Tavrix requires 80 column text mode");
+  if (size.cols < kCols) {
+    con.WriteNumber(size.cols);
+    con.WriteLine("Tavrix requires 80 column text mode");
+  } else {
+    con.WriteNumber(size.rows);
+    con.WriteLine("Tavrix requires 25 rows of text");
+  }
   con.WriteLine("Y to Continue, other key to exit");
   if (WaitKey(io) != "Y") throw ProgramExit{};
   con.ClearScreen();
 }
 
-[[noreturn]] void ClearAndEnd(Console& con) {
+[[noreturn]] void ClearAndEnd(Console& con, const std::string& message) {
   con.ClearScreen();
-  con.WriteLine("FATAL ERROR: Cannot load TXPUZ.DAT");
-  throw ProgramExit{"FATAL ERROR: Cannot load TXPUZ.DAT", 1};
+  con.WriteLine(message);
+  throw ProgramExit{message, 1};
 }
 
 void DrawTitleScreen(Console& con) {
@@ -55,7 +61,7 @@ void StartUp(Io& io, ProgramState& state, const DataDir& dir, FileOps& files) {
 
   const auto path = dir.Find("txpuz.dat");
   LineReader catalogue(path);
-  if (!catalogue.IsOpen()) ClearAndEnd(con);
+  if (!catalogue.IsOpen()) ClearAndEnd(con, "FATAL ERROR: Cannot load TXPUZ.DAT");
   LoadCatalogue(state.catalogue, catalogue, con, true);
 
   PlayerMenuContext menu{io, dir, files, state.players, state.player_menu_mode};
@@ -63,10 +69,11 @@ void StartUp(Io& io, ProgramState& state, const DataDir& dir, FileOps& files) {
     con.MoveTo(17, 31);
     con.Write("Player Database   ");
     LineReader players(dir.Find("player.dat"));
-    if (players.IsOpen()) {
-      LoadPlayerIndex(state.players, players);
-      break;
-    }
+    if (players.IsOpen()) LoadPlayerIndex(state.players, players);
+    // Only a missing file leads to the first-player form, whose save would replace
+    // any file that is there but cannot be read.
+    if (auto failure = PlayerFileFailure(players)) ClearAndEnd(con, "FATAL ERROR: " + *failure);
+    if (players.IsOpen()) break;
     state.player_menu_mode = 2;
     PlayerSelectMenu(menu);
   }
@@ -79,7 +86,11 @@ void MainCycle(Io& io, ProgramState& state, const DataDir& dir, FileOps& files) 
     while (chosen == 0) chosen = PlayerSelectMenu(menu);
     state.players.current_player = chosen;
     DrawBackdrop(io.screen);
-    LoadPlayer(state.players, dir, chosen);
+    if (auto failure = LoadPlayer(state.players, dir, chosen)) {
+      // Nothing is played (and so nothing saved) with tables that are not the player's.
+      ShowSaveError(io, *failure);
+      continue;
+    }
     // Game select and play follow here; until they exist the way leads back to
     // the player select menu, as "Back to Player Select" does.
   }

@@ -1,5 +1,8 @@
 // Start-up: the display check, the title screen and the missing catalogue.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <functional>
 
 #include "app/program.h"
 #include "console/draw.h"
@@ -114,12 +117,80 @@ TEST_F(StartUpTest, SmallTerminalAsksAndGoesOnOnlyForCapitalY) {
   }
 }
 
-TEST_F(StartUpTest, ShortTerminalAsksToo) {
+TEST_F(StartUpTest, ShortTerminalAsksForTheRowsItLacks) {
   dir.Write("TXPUZ.DAT", "");
   t.display.size = {80, 24};
   t.keys.Keys({"N"});
   EXPECT_THROW(StartUp(t.io, state, data, files), ProgramExit);
-  EXPECT_EQ(Cells(t.screen, 1, 1, 4), " 80 ");
+  EXPECT_EQ(Cells(t.screen, 1, 1, 35), " 24 Tavrix requires 25 rows of text") << ScreenDump(t.screen);
+  EXPECT_EQ(Cells(t.screen, 2, 1, 32), "Y to Continue, other key to exit");
+}
+
+// A PLAYER.DAT that is there but cannot be read ends the program before anything
+// is written: the first-player form would replace it with one player.
+TEST_F(StartUpTest, UnreadablePlayerDatabaseEndsTheProgramUntouched) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::filesystem::path&)> make;
+    const char* message;
+  } cases[] = {
+      {"folder", [](const auto& p) { std::filesystem::create_directory(p); },
+       "FATAL ERROR: Cannot read PLAYER.DAT: Is a directory"},
+      {"fifo", [](const auto& p) { mkfifo(p.c_str(), 0600); },
+       "FATAL ERROR: Cannot read PLAYER.DAT: Not a regular file"},
+      {"link loop", [](const auto& p) { std::filesystem::create_symlink(p, p); },
+       "FATAL ERROR: Cannot read PLAYER.DAT: Too many levels of symbolic links"},
+  };
+  for (const auto& c : cases) {
+    testing::TestIo io;
+    testing::TempDir d;
+    d.Write("TXPUZ.DAT", "[PUZZLES]\r\n[/PUZZLES]\r\n");
+    c.make(d.Path() / "PLAYER.DAT");
+    io.keys.Type("Zoe").Keys({Key::kEnter});  // what the first-player form would take
+    ProgramState s;
+    DataDir data_dir(d.Path());
+    try {
+      StartUp(io.io, s, data_dir, files);
+      ADD_FAILURE() << c.name << ": start-up went on";
+    } catch (const ProgramExit& end) {
+      EXPECT_EQ(end.message, c.message);
+      EXPECT_EQ(end.status, 1);
+    } catch (const testing::ScriptEnded&) {
+      ADD_FAILURE() << c.name << ": the first-player form was shown";
+    }
+    EXPECT_EQ(Row(io.screen, 1).substr(0, std::string(c.message).size()), c.message) << c.name;
+    std::error_code ec;
+    EXPECT_FALSE(std::filesystem::is_regular_file(d.Path() / "PLAYER.DAT", ec)) << c.name;
+    EXPECT_FALSE(d.Exists("PLAYER.TMP")) << c.name;
+  }
+}
+
+TEST_F(StartUpTest, CatalogueThatIsNoRegularFileIsTheFatalMessage) {
+  ASSERT_EQ(mkfifo((dir.Path() / "TXPUZ.DAT").c_str(), 0600), 0);
+  OnePlayer();
+  try {
+    StartUp(t.io, state, data, files);
+    FAIL() << "start-up went on";
+  } catch (const ProgramExit& end) {
+    EXPECT_EQ(end.message, "FATAL ERROR: Cannot load TXPUZ.DAT");
+  }
+}
+
+// A player's block that cannot be read when chosen is not played (nor saved later):
+// the menu comes back after the message.
+TEST_F(StartUpTest, PlayerBlockThatCannotBeReadIsNotPlayed) {
+  dir.Write("TXPUZ.DAT", "[PUZZLES]\r\n[/PUZZLES]\r\n");
+  OnePlayer();
+  StartUp(t.io, state, data, files);
+  std::filesystem::remove(dir.Path() / "PLAYER.DAT");
+  std::filesystem::create_directory(dir.Path() / "PLAYER.DAT");
+  t.keys.Keys({Key::kEnter, " "});
+  EXPECT_THROW(MainCycle(t.io, state, data, files), testing::ScriptEnded);
+  EXPECT_EQ(Cells(t.screen, 13, 10, 16), "[►] Ann") << ScreenDump(t.screen);
+  t.keys.Keys({Key::kEnter});
+  EXPECT_THROW(MainCycle(t.io, state, data, files), testing::ScriptEnded);
+  EXPECT_EQ(Cells(t.screen, 24, 3, 41), "Cannot read PLAYER.DAT: Is a directory ")
+      << ScreenDump(t.screen);
 }
 
 }  // namespace
