@@ -191,8 +191,7 @@ void CopyWithPlayerBlock(LineReader& old, const PlayerDb& db, const LineSink& ou
   if (!CopyAround(old, tag, TagOccurrence(db, db.current_player), out, write)) write();
 }
 
-void CopyWithoutPlayer(LineReader& old, std::string_view tag, const LineSink& out,
-                       int occurrence) {
+void CopyWithoutPlayer(LineReader& old, std::string_view tag, const LineSink& out, int occurrence) {
   CopyAround(old, tag, occurrence, out, [] {});
 }
 

@@ -57,14 +57,14 @@ void OnFatalSignal(int sig) {
 // Every signal whose default action ends the program, but SIGPIPE and SIGXFSZ
 // (ignored by IgnoreWriteSignals, so that a write fails instead) and SIGKILL (which
 // cannot be caught). The real-time signals end it too; they are added at run time.
-constexpr int kFatalSignals[] = {SIGTERM, SIGHUP,  SIGQUIT, SIGINT,  SIGSEGV,   SIGBUS,
-                                 SIGFPE,  SIGILL,  SIGABRT, SIGTRAP, SIGSYS,    SIGUSR1,
-                                 SIGUSR2, SIGALRM, SIGXCPU, SIGPROF, SIGVTALRM, SIGIO,
+constexpr int kFatalSignals[] = {
+    SIGTERM,   SIGHUP, SIGQUIT, SIGINT,  SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,    SIGABRT,
+    SIGTRAP,   SIGSYS, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGPROF, SIGVTALRM, SIGIO,
 #ifdef SIGPWR
-                                 SIGPWR,
+    SIGPWR,
 #endif
 #ifdef SIGSTKFLT
-                                 SIGSTKFLT,
+    SIGSTKFLT,
 #endif
 };
 

@@ -122,7 +122,8 @@ TEST_F(StartUpTest, ShortTerminalAsksForTheRowsItLacks) {
   t.display.size = {80, 24};
   t.keys.Keys({"N"});
   EXPECT_THROW(StartUp(t.io, state, data, files), ProgramExit);
-  EXPECT_EQ(Cells(t.screen, 1, 1, 35), " 24 Tavrix requires 25 rows of text") << ScreenDump(t.screen);
+  EXPECT_EQ(Cells(t.screen, 1, 1, 35), " 24 Tavrix requires 25 rows of text")
+      << ScreenDump(t.screen);
   EXPECT_EQ(Cells(t.screen, 2, 1, 32), "Y to Continue, other key to exit");
 }
 

@@ -447,7 +447,10 @@ TEST(Checker, FormatAndSummary) {
 
 TEST(Checker, FormatQuotesEveryByteThatIsNotPrintable) {
   check::Findings f;
-  f.Error("A\x1b[2J.DAT", 3, std::string("name \"\x1b]0;x\x07\" \x9b" "2J \x82\x7f\0.", 22));
+  f.Error("A\x1b[2J.DAT", 3,
+          std::string("name \"\x1b]0;x\x07\" \x9b"
+                      "2J \x82\x7f\0.",
+                      22));
   EXPECT_EQ(check::Format(f.items[0]),
             "A\\x1b[2J.DAT:3: error: name \"\\x1b]0;x\\x07\" \\x9b2J \\x82\\x7f\\x00.");
   EXPECT_EQ(check::Printable("plain text, 100%"), "plain text, 100%");

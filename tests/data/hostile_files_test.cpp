@@ -128,15 +128,15 @@ TEST(HostileFiles, LinesWithBlanksAndTabsLoadAsTheyAreSaved) {
   EXPECT_EQ(Items(db.player_puzzles), (V{"CATS|2|020120261015|40|9|12|0|1"}));
   db.current_player = 1;
   ASSERT_EQ(SavePlayer(db, data, ops), std::nullopt);
-  EXPECT_EQ(dir.Read("PLAYER.DAT"),
-            CrLf({"[P1|Ann|01012026|01012026|0|0|0|0]", "{COLLECTIONS}", "Starter|##",
-                  "{/COLLECTIONS}", "{PUZZLES}", "CATS|2|020120261015|40|9|12|0|1", "{/PUZZLES}",
-                  "[/P1]"}));
+  EXPECT_EQ(
+      dir.Read("PLAYER.DAT"),
+      CrLf({"[P1|Ann|01012026|01012026|0|0|0|0]", "{COLLECTIONS}", "Starter|##", "{/COLLECTIONS}",
+            "{PUZZLES}", "CATS|2|020120261015|40|9|12|0|1", "{/PUZZLES}", "[/P1]"}));
 }
 
 std::string BlockText(const std::string& header, const std::string& collection) {
-  return CrLf({header, "{COLLECTIONS}", collection, "{/COLLECTIONS}", "{PUZZLES}", "{/PUZZLES}",
-               "[/P1]"});
+  return CrLf(
+      {header, "{COLLECTIONS}", collection, "{/COLLECTIONS}", "{PUZZLES}", "{/PUZZLES}", "[/P1]"});
 }
 
 // Two blocks of one tag (a file joined by hand) are two players: each is read,
@@ -181,10 +181,10 @@ TEST(HostileFiles, AnOverlongLineIsNeverCutByASave) {
   testing::TempDir dir;
   DataDir data(dir.Path());
   PosixFileOps ops;
-  const std::string old = BlockText("[P1|Ann|01012026|01012026|0|0|0|0]", "A|#") +
-                          CrLf({"[P2|Bob|01012026|01012026|0|0|0|0]", "{COLLECTIONS}",
-                                "B|" + std::string(kMaxLineLength + 10, '#'), "{/COLLECTIONS}",
-                                "[/P2]"});
+  const std::string old =
+      BlockText("[P1|Ann|01012026|01012026|0|0|0|0]", "A|#") +
+      CrLf({"[P2|Bob|01012026|01012026|0|0|0|0]", "{COLLECTIONS}",
+            "B|" + std::string(kMaxLineLength + 10, '#'), "{/COLLECTIONS}", "[/P2]"});
   dir.Write("PLAYER.DAT", old);
   PlayerDb db;
   LineReader file(data.Find(kPlayerFile));

@@ -74,9 +74,9 @@ TEST(SafeSave, EachFailingStepLeavesTheOldFileAndNoTempFile) {
 }
 
 TEST(SafeSave, FailedDeleteKeepsThePlayerEverywhere) {
-  for (auto [step, file] : {std::pair{Step::kOpen, "PLAYER.TMP"}, std::pair{Step::kWrite, "PLAYER.TMP"},
-                            std::pair{Step::kSync, "PLAYER.TMP"},
-                            std::pair{Step::kRename, "PLAYER.DAT"}}) {
+  for (auto [step, file] :
+       {std::pair{Step::kOpen, "PLAYER.TMP"}, std::pair{Step::kWrite, "PLAYER.TMP"},
+        std::pair{Step::kSync, "PLAYER.TMP"}, std::pair{Step::kRename, "PLAYER.DAT"}}) {
     testing::TempDir dir;
     dir.Write("PLAYER.DAT", kOld);
     DataDir data(dir.Path());
