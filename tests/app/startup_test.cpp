@@ -1,14 +1,12 @@
 // Start-up: the display check, the title screen and the missing catalogue.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-
-#include <functional>
 
 #include "app/program.h"
 #include "console/draw.h"
 #include "console/keys.h"
 #include "data/fields.h"
 #include "support/testkit.h"
+#include "support/unreadable_files.h"
 
 namespace tavrix {
 namespace {
@@ -130,19 +128,8 @@ TEST_F(StartUpTest, ShortTerminalAsksForTheRowsItLacks) {
 // A PLAYER.DAT that is there but cannot be read ends the program before anything
 // is written: the first-player form would replace it with one player.
 TEST_F(StartUpTest, UnreadablePlayerDatabaseEndsTheProgramUntouched) {
-  struct Case {
-    const char* name;
-    std::function<void(const std::filesystem::path&)> make;
-    const char* message;
-  } cases[] = {
-      {"folder", [](const auto& p) { std::filesystem::create_directory(p); },
-       "FATAL ERROR: Cannot read PLAYER.DAT: Is a directory"},
-      {"fifo", [](const auto& p) { mkfifo(p.c_str(), 0600); },
-       "FATAL ERROR: Cannot read PLAYER.DAT: Not a regular file"},
-      {"link loop", [](const auto& p) { std::filesystem::create_symlink(p, p); },
-       "FATAL ERROR: Cannot read PLAYER.DAT: Too many levels of symbolic links"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : testing::kUnreadableFiles) {
+    const std::string message = std::string("FATAL ERROR: Cannot read PLAYER.DAT: ") + c.reason;
     testing::TestIo io;
     testing::TempDir d;
     d.Write("TXPUZ.DAT", "[PUZZLES]\r\n[/PUZZLES]\r\n");
@@ -152,17 +139,17 @@ TEST_F(StartUpTest, UnreadablePlayerDatabaseEndsTheProgramUntouched) {
     DataDir data_dir(d.Path());
     try {
       StartUp(io.io, s, data_dir, files);
-      ADD_FAILURE() << c.name << ": start-up went on";
+      ADD_FAILURE() << c.kind << ": start-up went on";
     } catch (const ProgramExit& end) {
-      EXPECT_EQ(end.message, c.message);
+      EXPECT_EQ(end.message, message);
       EXPECT_EQ(end.status, 1);
     } catch (const testing::ScriptEnded&) {
-      ADD_FAILURE() << c.name << ": the first-player form was shown";
+      ADD_FAILURE() << c.kind << ": the first-player form was shown";
     }
-    EXPECT_EQ(Row(io.screen, 1).substr(0, std::string(c.message).size()), c.message) << c.name;
+    EXPECT_EQ(Row(io.screen, 1).substr(0, message.size()), message) << c.kind;
     std::error_code ec;
-    EXPECT_FALSE(std::filesystem::is_regular_file(d.Path() / "PLAYER.DAT", ec)) << c.name;
-    EXPECT_FALSE(d.Exists("PLAYER.TMP")) << c.name;
+    EXPECT_FALSE(std::filesystem::is_regular_file(d.Path() / "PLAYER.DAT", ec)) << c.kind;
+    EXPECT_FALSE(d.Exists("PLAYER.TMP")) << c.kind;
   }
 }
 

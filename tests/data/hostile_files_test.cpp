@@ -8,12 +8,12 @@
 
 #include <cerrno>
 #include <chrono>
-#include <functional>
 #include <thread>
 #include <vector>
 
 #include "data/player_db.h"
 #include "data_test_util.h"
+#include "support/unreadable_files.h"
 
 namespace tavrix {
 namespace {
@@ -81,26 +81,15 @@ TEST(HostileFiles, OnlyAMissingPlayerFileIsNoFailure) {
     LineReader missing(data.Find(kPlayerFile));
     EXPECT_EQ(PlayerFileFailure(missing), std::nullopt);
   }
-  struct Case {
-    const char* name;
-    std::function<void(const std::filesystem::path&)> make;
-    const char* failure;
-  } cases[] = {
-      {"folder", [](const auto& p) { std::filesystem::create_directory(p); },
-       "Cannot read PLAYER.DAT: Is a directory"},
-      {"fifo", [](const auto& p) { mkfifo(p.c_str(), 0600); },
-       "Cannot read PLAYER.DAT: Not a regular file"},
-      {"link loop", [](const auto& p) { std::filesystem::create_symlink(p, p); },
-       "Cannot read PLAYER.DAT: Too many levels of symbolic links"},
-  };
-  for (const auto& c : cases) {
+  for (const auto& c : testing::kUnreadableFiles) {
+    const std::string failure = std::string("Cannot read PLAYER.DAT: ") + c.reason;
     testing::TempDir d;
     c.make(d.Path() / "PLAYER.DAT");
     LineReader file(DataDir(d.Path()).Find(kPlayerFile));
-    EXPECT_EQ(PlayerFileFailure(file), c.failure) << c.name;
+    EXPECT_EQ(PlayerFileFailure(file), failure) << c.kind;
     PlayerDb db;
     db.player_index.Append("[P1|Ann|01012026|01012026|0|0|0|0]");
-    EXPECT_EQ(LoadPlayer(db, DataDir(d.Path()), 1), c.failure) << c.name;
+    EXPECT_EQ(LoadPlayer(db, DataDir(d.Path()), 1), failure) << c.kind;
   }
   if (geteuid() != 0) {  // the superuser reads any file
     dir.Write("PLAYER.DAT", "[P1|Ann|01012026|01012026|0|0|0|0]\r\n");
@@ -156,19 +145,24 @@ TEST(HostileFiles, TwoBlocksOfOneTagAreNeverMixed) {
   EXPECT_EQ(TagOccurrence(db, 1), 1);
   EXPECT_EQ(TagOccurrence(db, 2), 2);
 
-  ASSERT_EQ(LoadPlayer(db, data, 2), std::nullopt);
-  EXPECT_EQ(Items(db.player_collections), (V{"B|##"}));
-  db.current_player = 2;
-  db.player_collections.Set(1, "B|###");
-  ASSERT_EQ(SavePlayer(db, data, ops), std::nullopt);
-  EXPECT_EQ(dir.Read("PLAYER.DAT"), BlockText(ann, "A|#") + BlockText(bob, "B|###"));
-
-  ASSERT_EQ(LoadPlayer(db, data, 1), std::nullopt);
-  EXPECT_EQ(Items(db.player_collections), (V{"A|#"}));
-  db.current_player = 1;
-  db.player_collections.Set(1, "A|##");
-  ASSERT_EQ(SavePlayer(db, data, ops), std::nullopt);
-  EXPECT_EQ(dir.Read("PLAYER.DAT"), BlockText(ann, "A|##") + BlockText(bob, "B|###"));
+  // Each player changes its own block only.
+  struct Change {
+    int n;
+    const char* loaded;
+    const char* saved;
+    std::string file;
+  } changes[] = {
+      {2, "B|##", "B|###", BlockText(ann, "A|#") + BlockText(bob, "B|###")},
+      {1, "A|#", "A|##", BlockText(ann, "A|##") + BlockText(bob, "B|###")},
+  };
+  for (const auto& c : changes) {
+    ASSERT_EQ(LoadPlayer(db, data, c.n), std::nullopt);
+    EXPECT_EQ(Items(db.player_collections), (V{c.loaded}));
+    db.current_player = c.n;
+    db.player_collections.Set(1, c.saved);
+    ASSERT_EQ(SavePlayer(db, data, ops), std::nullopt);
+    EXPECT_EQ(dir.Read("PLAYER.DAT"), c.file);
+  }
 
   db.current_player = 1;
   ASSERT_EQ(DeletePlayer(db, data, ops), std::nullopt);
