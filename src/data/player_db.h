@@ -40,8 +40,9 @@ struct PlayerDb {
 // without blanks and tabs at either end.
 std::string_view PlayerLine(std::string_view raw);
 
-// Fills player_index with the header lines of file (at its start): every line
-// longer than one character that begins with "[" but not with "[/".
+// Fills player_index with the header lines of file (at its start), as PlayerLine
+// gives them: every line longer than one character that begins with "[" but not
+// with "[/".
 void LoadPlayerIndex(PlayerDb& db, LineReader& file);
 
 // Why PLAYER.DAT could not be read ("Cannot read PLAYER.DAT: " and the reason);
