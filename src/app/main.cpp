@@ -45,6 +45,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::setlocale(LC_ALL, "");
+  tavrix::IgnoreWriteSignals();
   tavrix::ProgramExit end;
   try {
     tavrix::Console console;

@@ -24,7 +24,11 @@ ScreenResult RunStep(const ScreenResult& from, const Platform& platform, Program
     case Go::kPlayerChosen:
       // The chosen player's block is read (again) every time the menu gives a player.
       DrawBackdrop(io.screen);
-      LoadPlayer(state.players, platform.dir, state.players.current_player);
+      if (auto failure = LoadPlayer(state.players, platform.dir, state.players.current_player)) {
+        // Nothing is played (and so nothing saved) with tables that are not the player's.
+        ShowSaveError(io, *failure);
+        return GoTo(Go::kPlayerSelect);
+      }
       return GoTo(Go::kGameSelect);
     case Go::kGameSelect: {
       GameSelectContext game{io, platform.dir, state.catalogue, state.players, state.selection};

@@ -12,13 +12,19 @@ namespace tavrix {
 namespace {
 
 // A terminal smaller than the 80x25 grid gets the question; only a capital Y goes
-// on. False when the program ends there (without a message).
+// on. It names what is missing: the columns, or else the rows. False when the
+// program ends there (without a message).
 bool CheckDisplay(Io& io) {
   const TerminalSize size = io.display.Size();
   if (size.cols >= kCols && size.rows >= kRows) return true;
   Console& con = io.screen;
-  con.WriteNumber(size.cols);
-  con.WriteLine("Tavrix requires 80 column text mode");
+  if (size.cols < kCols) {
+    con.WriteNumber(size.cols);
+    con.WriteLine("Tavrix requires 80 column text mode");
+  } else {
+    con.WriteNumber(size.rows);
+    con.WriteLine("Tavrix requires 25 rows of text");
+  }
   con.WriteLine("Y to Continue, other key to exit");
   if (WaitKey(io) != "Y") return false;
   con.ClearScreen();
@@ -64,10 +70,13 @@ ScreenResult StartUp(Io& io, ProgramState& state, const DataDir& dir, FileOps& f
     con.MoveTo(17, 31);
     con.Write("Player Database   ");
     LineReader players(dir.Find("player.dat"));
-    if (players.IsOpen()) {
-      LoadPlayerIndex(state.players, players);
-      return GoTo(Go::kPlayerSelect);
+    if (players.IsOpen()) LoadPlayerIndex(state.players, players);
+    // Only a missing file leads to the first-player form, whose save would replace
+    // any file that is there but cannot be read.
+    if (auto failure = PlayerFileFailure(players)) {
+      return EndProgram(con, "FATAL ERROR: " + *failure, 1);
     }
+    if (players.IsOpen()) return GoTo(Go::kPlayerSelect);
     state.player_menu_mode = PlayerMenuMode::kNoDatabase;
     ScreenResult form = PlayerSelectMenu(menu);
     if (form.go == Go::kExit) return form;

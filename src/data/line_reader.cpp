@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <system_error>
 
 namespace tavrix {
 
@@ -14,19 +15,33 @@ namespace {
 constexpr std::size_t kBufferSize = 1 << 16;
 }
 
+std::string ReadErrorText(int error) {
+  if (error == kNotRegularFile) return "Not a regular file";
+  return std::generic_category().message(error);
+}
+
 LineReader::LineReader(const std::filesystem::path& path) {
+  // O_NONBLOCK: opening a FIFO without a writer would wait for ever.
   do {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   } while (fd_ < 0 && errno == EINTR);
   if (fd_ < 0) {
     error_ = errno;
     return;
   }
   struct stat st {};
-  if (::fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {  // a folder is no file to read
+  int err = 0;
+  if (::fstat(fd_, &st) != 0) {
+    err = errno;
+  } else if (S_ISDIR(st.st_mode)) {
+    err = EISDIR;
+  } else if (!S_ISREG(st.st_mode)) {
+    err = kNotRegularFile;
+  }
+  if (err != 0) {
     ::close(fd_);
     fd_ = -1;
-    error_ = EISDIR;
+    error_ = err;
     return;
   }
   buffer_.resize(kBufferSize);
@@ -52,7 +67,8 @@ LineReader::LineReader(LineReader&& o) noexcept
       begin_(o.begin_),
       end_(o.end_),
       position_(o.position_),
-      error_(o.error_) {
+      error_(o.error_),
+      truncated_(o.truncated_) {
   o.fd_ = -1;
   o.memory_ = nullptr;
 }
@@ -92,6 +108,7 @@ std::string LineReader::ReadLine() {
     std::size_t stop = begin_;
     while (stop != end_ && bytes[stop] != '\r' && bytes[stop] != '\n') ++stop;
     const std::size_t room = kMaxLineLength - line.size();
+    if (stop - begin_ > room) truncated_ = true;
     line.append(bytes + begin_, std::min(room, stop - begin_));
     position_ += stop - begin_;
     begin_ = stop;

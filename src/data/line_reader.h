@@ -9,8 +9,15 @@
 
 namespace tavrix {
 
-// Longer lines are cut to this many bytes when read; the rest up to the line end is skipped.
+// Longer lines are cut to this many bytes when read; the rest up to the line end is
+// skipped, and Truncated tells that it happened.
 inline constexpr std::size_t kMaxLineLength = 1 << 16;
+
+// The error of a name that is no regular file (a folder, a FIFO, a device): such a
+// file is never read, as it could block the game or never end.
+inline constexpr int kNotRegularFile = -1;
+// The reason for an error of Error(): the system's text, or "Not a regular file".
+std::string ReadErrorText(int error);
 
 // A line ends at a carriage return, and a line feed right after it is skipped; a
 // lone line feed also ends a line, so files saved by Linux editors read the same.
@@ -18,8 +25,9 @@ inline constexpr std::size_t kMaxLineLength = 1 << 16;
 // so an empty file reads as one empty line and a final line end adds no line.
 class LineReader {
  public:
-  // Opens a file; a file that cannot be opened (or a folder) reads as at its end and
-  // IsOpen is false, so IsOpen is the test of a guarded open.
+  // Opens a file without waiting (a FIFO never blocks the open); a file that cannot
+  // be opened, or anything but a regular file, reads as at its end and IsOpen is
+  // false, so IsOpen is the test of a guarded open.
   explicit LineReader(const std::filesystem::path& path);
   // Reads from bytes in memory (not copied: they must outlive the reader).
   static LineReader FromText(std::string_view bytes);
@@ -32,6 +40,9 @@ class LineReader {
   // The errno of a failed open or read (0 when none); a read error ends the file.
   // The savers refuse to replace a file whose old copy could not be read whole.
   int Error() const { return error_; }
+  // True once a line longer than kMaxLineLength was cut: a copy made from this
+  // reader would not be whole.
+  bool Truncated() const { return truncated_; }
   // The next line without its line end ("" at the end of the file).
   std::string ReadLine();
   // True when no byte is left to read.
@@ -54,6 +65,7 @@ class LineReader {
   std::size_t begin_ = 0, end_ = 0;  // unread bytes of buffer_
   std::uint64_t position_ = 0;
   int error_ = 0;
+  bool truncated_ = false;
 };
 
 }  // namespace tavrix

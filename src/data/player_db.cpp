@@ -16,6 +16,11 @@ bool IsPlayerHeader(std::string_view line) {
   return line.size() > 1 && line[0] == '[' && !line.starts_with("[/");
 }
 
+// The header of a block the rewrites replace or drop: "[P" and the tag as field 1.
+bool IsBlockHeader(std::string_view line, std::string_view tag) {
+  return line.size() > 2 && line.starts_with("[P") && PlayerTag(line) == tag;
+}
+
 // The id of a header: "P" and the number ("[P12|..." gives "P12").
 std::string PlayerId(std::string_view header) {
   return TextBefore(header.empty() ? header : header.substr(1), '|');
@@ -44,10 +49,11 @@ void WriteBlock(const PlayerDb& db, std::string_view closer, const LineSink& out
 // but cannot be read stops the save, so the other players' blocks are never lost.
 SaveResult OpenOld(const LineReader& old, std::string_view name) {
   if (old.IsOpen() || old.Error() == ENOENT) return std::nullopt;
-  return SaveError{std::string(name), std::generic_category().message(old.Error())};
+  return SaveError{std::string(name), ReadErrorText(old.Error())};
 }
 
 // Copies the old file into a safe writer through one of the rewrites and saves it.
+// A copy that would not be whole (a read error, a line cut by the reader) is not saved.
 SaveResult Rewrite(const DataDir& dir, FileOps& ops,
                    const std::function<void(LineReader&, const LineSink&)>& rewrite) {
   const auto target = dir.Find(kPlayerFile);
@@ -55,18 +61,40 @@ SaveResult Rewrite(const DataDir& dir, FileOps& ops,
   if (auto err = OpenOld(old, kPlayerFile)) return err;
   SafeFileWriter out(ops, target, dir.Find(kPlayerTempFile));
   rewrite(old, [&out](std::string_view line) { out.WriteLine(line); });
-  if (old.IsOpen() && old.Error() != 0) out.Fail(std::generic_category().message(old.Error()));
+  if (old.IsOpen() && old.Error() != 0) out.Fail(ReadErrorText(old.Error()));
+  if (old.Truncated()) {
+    out.Fail("a line is longer than " + std::to_string(kMaxLineLength) + " characters");
+  }
   return out.Commit();
 }
 
 }  // namespace
 
+std::string_view PlayerLine(std::string_view raw) {
+  while (!raw.empty() && (raw.front() == ' ' || raw.front() == '\t')) raw.remove_prefix(1);
+  while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\t')) raw.remove_suffix(1);
+  return raw;
+}
+
 void LoadPlayerIndex(PlayerDb& db, LineReader& file) {
   db.player_index.Clear();
   do {
-    std::string line = file.ReadLine();
-    if (IsPlayerHeader(line)) db.player_index.Append(std::move(line));
+    const std::string read = file.ReadLine();
+    const std::string_view line = PlayerLine(read);
+    if (IsPlayerHeader(line)) db.player_index.Append(std::string(line));
   } while (!file.AtEnd());
+}
+
+ReadResult PlayerFileFailure(const LineReader& file) {
+  if (file.Error() == 0 || (!file.IsOpen() && file.Error() == ENOENT)) return std::nullopt;
+  return "Cannot read " + std::string(kPlayerFile) + ": " + ReadErrorText(file.Error());
+}
+
+int TagOccurrence(const PlayerDb& db, int n) {
+  const std::string tag = PlayerTag(db.player_index[n]);
+  int occurrence = 1;
+  for (int j = 1; j < n; ++j) occurrence += PlayerTag(db.player_index[j]) == tag ? 1 : 0;
+  return occurrence;
 }
 
 // Field 1 without splitting the whole line: the text before the first bar, or all of it.
@@ -79,26 +107,28 @@ std::string PlayerCloser(std::string_view tag) {
 }
 
 void ReadPlayerBlock(LineReader& file, std::string_view tag, CountedList& collections,
-                     CountedList& puzzles) {
+                     CountedList& puzzles, int occurrence) {
   collections.Clear();
   puzzles.Clear();
   if (tag.empty()) return;
   const std::string closer = PlayerCloser(tag);
   bool in_block = false;
-  CountedList* table = nullptr;  // the list being collected
+  int headers_left = occurrence;  // headers with the tag up to the block's own
+  CountedList* table = nullptr;   // the list being collected
   std::string_view table_closer;
   do {
-    std::string line = file.ReadLine();
+    const std::string read = file.ReadLine();
+    const std::string_view line = PlayerLine(read);
     if (line.empty()) continue;
     if (!in_block) {
-      in_block = PlayerTag(line) == tag;
+      in_block = IsPlayerHeader(line) && PlayerTag(line) == tag && --headers_left == 0;
     } else if (line == closer || IsPlayerHeader(line)) {
       return;
     } else if (table != nullptr) {
       if (line == table_closer) {
         table = nullptr;
       } else {
-        table->Append(std::move(line));
+        table->Append(std::string(line));
       }
     } else if (line == "{COLLECTIONS}") {
       table = &collections;
@@ -110,54 +140,59 @@ void ReadPlayerBlock(LineReader& file, std::string_view tag, CountedList& collec
   } while (!file.AtEnd());
 }
 
-void LoadPlayer(PlayerDb& db, const DataDir& dir, int n) {
-  const std::string tag = n >= 1 ? PlayerTag(db.player_index[n]) : std::string();
+ReadResult LoadPlayer(PlayerDb& db, const DataDir& dir, int n) {
+  const bool listed = n >= 1 && n <= db.player_index.Count();
+  const std::string tag = listed ? PlayerTag(db.player_index[n]) : std::string();
   LineReader file(dir.Find(kPlayerFile));
-  ReadPlayerBlock(file, tag, db.player_collections, db.player_puzzles);
+  ReadPlayerBlock(file, tag, db.player_collections, db.player_puzzles,
+                  listed ? TagOccurrence(db, n) : 1);
+  return PlayerFileFailure(file);
 }
+
+namespace {
+
+// Copies old line by line (trimmed) and gives the block of the given occurrence of
+// tag to replace: it calls block with the header line met and drops that block's old
+// lines up to its closer (or up to the next player, for a block never closed).
+// Blocks of other players, and other blocks with the same tag, are copied. True
+// when the block was met.
+bool CopyAround(LineReader& old, std::string_view tag, int occurrence, const LineSink& out,
+                const std::function<void()>& block) {
+  const std::string closer = PlayerCloser(tag);
+  bool skipping = false, met = false;
+  int seen = 0;
+  while (!old.AtEnd()) {
+    const std::string read = old.ReadLine();
+    const std::string_view line = PlayerLine(read);
+    if (skipping) {
+      if (line == closer) {
+        skipping = false;
+        continue;
+      }
+      if (!IsPlayerHeader(line)) continue;
+      skipping = false;  // the old block was never closed: it ends at the next player
+    }
+    if (!met && IsBlockHeader(line, tag) && ++seen == occurrence) {
+      block();
+      met = skipping = true;
+      continue;
+    }
+    out(line);
+  }
+  return met;
+}
+
+}  // namespace
 
 void CopyWithPlayerBlock(LineReader& old, const PlayerDb& db, const LineSink& out) {
   const std::string tag = PlayerTag(db.player_index[db.current_player]);
   const std::string closer = PlayerCloser(tag);
-  enum { kCopying, kWriting, kSkipping } state = kCopying;
-  bool written = false;
-  while (!old.AtEnd()) {
-    const std::string read = old.ReadLine();
-    const std::string_view line = TrimBlanks(read);
-    if (line.size() > 2 && line.starts_with("[P") && PlayerTag(line) == tag) {
-      state = kWriting;
-    } else if (line.size() > 2 && line.starts_with("[/") && line == closer) {
-      state = kCopying;
-      continue;
-    } else if (state == kSkipping && IsPlayerHeader(line)) {
-      state = kCopying;  // the old block was never closed: it ends at the next player
-    }
-    if (state == kCopying) out(line);
-    if (state == kWriting) {
-      WriteBlock(db, closer, out);
-      written = true;
-      state = kSkipping;
-    }
-  }
-  if (!written) WriteBlock(db, closer, out);
+  const auto write = [&] { WriteBlock(db, closer, out); };
+  if (!CopyAround(old, tag, TagOccurrence(db, db.current_player), out, write)) write();
 }
 
-void CopyWithoutPlayer(LineReader& old, std::string_view tag, const LineSink& out) {
-  const std::string closer = PlayerCloser(tag);
-  bool copying = true;
-  while (!old.AtEnd()) {
-    const std::string read = old.ReadLine();
-    const std::string_view line = TrimBlanks(read);
-    if (line.size() > 2 && line.starts_with("[P") && PlayerTag(line) == tag) {
-      copying = false;
-    } else if (line.starts_with("[/") && line == closer) {
-      copying = true;
-      continue;
-    } else if (!copying && IsPlayerHeader(line)) {
-      copying = true;  // the deleted block was never closed: it ends at the next player
-    }
-    if (copying) out(line);
-  }
+void CopyWithoutPlayer(LineReader& old, std::string_view tag, const LineSink& out, int occurrence) {
+  CopyAround(old, tag, occurrence, out, [] {});
 }
 
 SaveResult SavePlayer(PlayerDb& db, const DataDir& dir, FileOps& ops) {
@@ -169,8 +204,10 @@ SaveResult SavePlayer(PlayerDb& db, const DataDir& dir, FileOps& ops) {
 SaveResult DeletePlayer(PlayerDb& db, const DataDir& dir, FileOps& ops) {
   if (!ValidPlayer(db)) return SaveError{std::string(kPlayerFile), "no player is chosen"};
   const std::string tag = PlayerTag(db.player_index[db.current_player]);
-  SaveResult result = Rewrite(
-      dir, ops, [&tag](LineReader& old, const LineSink& out) { CopyWithoutPlayer(old, tag, out); });
+  const int occurrence = TagOccurrence(db, db.current_player);
+  SaveResult result = Rewrite(dir, ops, [&](LineReader& old, const LineSink& out) {
+    CopyWithoutPlayer(old, tag, out, occurrence);
+  });
   if (!result) db.player_index.Remove(db.current_player);
   return result;
 }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,26 +36,48 @@ struct PlayerDb {
   std::array<long long, 5> player_totals{};
 };
 
-// Fills player_index with the header lines of file (at its start): every line
-// longer than one character that begins with "[" but not with "[/".
+// What a line of PLAYER.DAT is, for every reader and both rewrites alike: the line
+// without blanks and tabs at either end.
+std::string_view PlayerLine(std::string_view raw);
+
+// Fills player_index with the header lines of file (at its start), as PlayerLine
+// gives them: every line longer than one character that begins with "[" but not
+// with "[/".
 void LoadPlayerIndex(PlayerDb& db, LineReader& file);
 
+// Why PLAYER.DAT could not be read ("Cannot read PLAYER.DAT: " and the reason);
+// nullopt when it was read whole.
+using ReadResult = std::optional<std::string>;
+// The failure of a reader of PLAYER.DAT: any failure to open it but a missing file
+// (which the first-player form creates), or a read error. Nothing may be written
+// from what such a reader gave.
+ReadResult PlayerFileFailure(const LineReader& file);
+
+// Which block with player n's tag is the player's own: 1 for the first header with
+// that tag in the file, 2 for the second, and so on (two blocks of one tag, from a
+// file changed by hand, are two players).
+int TagOccurrence(const PlayerDb& db, int n);
+
 // Reads the block of player n (index into player_index) into player_collections and
-// player_puzzles; an unknown player or a missing file leaves both empty. The caller
-// draws the backdrop that goes with loading (clear screen, logo, frame): that
-// is a screen's business, not the data layer's.
-void LoadPlayer(PlayerDb& db, const DataDir& dir, int n);
-// The same, reading from file. Empty lines are skipped. The block ends at its
+// player_puzzles; an unknown player or a missing file leaves both empty. A file
+// that cannot be read gives its failure: the tables are then not the player's and
+// must not be saved. The caller draws the backdrop that goes with loading (clear
+// screen, logo, frame): that is a screen's business, not the data layer's.
+ReadResult LoadPlayer(PlayerDb& db, const DataDir& dir, int n);
+// The same, reading from file the occurrence-th block with the tag. Lines are
+// taken as PlayerLine gives them; empty lines are skipped. The block ends at its
 // closer, at the next player's header (so a block never closed does not take in
 // the next player's lines) or at the end of the file; a list whose closer is
 // missing keeps the lines read into it.
 void ReadPlayerBlock(LineReader& file, std::string_view tag, CountedList& collections,
-                     CountedList& puzzles);
+                     CountedList& puzzles, int occurrence = 1);
 
 // Rewrites PLAYER.DAT with the current player's block taken from memory (appended
-// at the end when the file has none yet); other lines are copied with blanks
-// trimmed at both ends, blank lines kept. On failure PLAYER.DAT stays as it was
-// and the error names the file and the reason; memory is unchanged either way.
+// at the end when the file has none yet); other lines are copied as PlayerLine
+// gives them, blank lines kept. A file that cannot be read whole (also one with a
+// line longer than the reader takes) is not rewritten. On failure PLAYER.DAT stays
+// as it was and the error names the file and the reason; memory is unchanged
+// either way.
 SaveResult SavePlayer(PlayerDb& db, const DataDir& dir, FileOps& ops);
 // Rewrites PLAYER.DAT without the current player's block and, once that is saved,
 // removes the player from player_index (later entries move up, tags stay). On
@@ -84,9 +107,11 @@ std::string PlayerCloser(std::string_view tag);
 SaveResult WriteFirstPlayerFile(const DataDir& dir, FileOps& ops, std::string_view header);
 
 // The two rewrites as line streams, for the savers above, tests and fuzzers. An
-// empty old copy gives no lines.
+// empty old copy gives no lines. Only the player's own block (TagOccurrence) is
+// replaced or dropped; another block with the same tag is copied like any other.
 using LineSink = std::function<void(std::string_view)>;
 void CopyWithPlayerBlock(LineReader& old, const PlayerDb& db, const LineSink& out);
-void CopyWithoutPlayer(LineReader& old, std::string_view tag, const LineSink& out);
+void CopyWithoutPlayer(LineReader& old, std::string_view tag, const LineSink& out,
+                       int occurrence = 1);
 
 }  // namespace tavrix

@@ -31,6 +31,13 @@ int PosixFileOps::Remove(const std::filesystem::path& path) {
   return errno;
 }
 
+int PosixFileOps::CheckWritable(const std::filesystem::path& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return errno == ENOENT ? 0 : errno;
+  if ((st.st_mode & 0222) == 0) return EACCES;
+  return ::access(path.c_str(), W_OK) == 0 ? 0 : errno;
+}
+
 int PosixFileOps::OpenForWrite(const std::filesystem::path& path, const std::filesystem::path& like,
                                int& fd) {
   mode_t mode = 0666;  // narrowed by the umask, as for any new file
@@ -75,21 +82,35 @@ int PosixFileOps::SyncDir(const std::filesystem::path& dir) {
 
 SafeFileWriter::SafeFileWriter(FileOps& ops, std::filesystem::path target,
                                std::filesystem::path temp)
-    : ops_(ops), target_(std::move(target)), temp_(std::move(temp)) {
-  Check(ops_.Remove(temp_));  // a copy left by a crash is stale: start afresh
-  if (!failure_) Check(ops_.OpenForWrite(temp_, target_, fd_));
+    : ops_(ops),
+      target_(std::move(target)),
+      temp_(std::move(temp)),
+      target_name_(ShownName(target_)),
+      temp_name_(ShownName(temp_)) {
+  std::error_code ec;
+  if (std::filesystem::is_symlink(target_, ec)) {
+    // The link stays; the file it points to is replaced.
+    std::filesystem::path real = std::filesystem::weakly_canonical(target_, ec);
+    if (!ec) {
+      temp_ = real.parent_path() / temp_.filename();
+      target_ = std::move(real);
+    }
+  }
+  Check(ops_.CheckWritable(target_), target_name_);
+  if (!failure_) Check(ops_.Remove(temp_), temp_name_);  // a stale copy left by a crash
+  if (!failure_) Check(ops_.OpenForWrite(temp_, target_, fd_), temp_name_);
 }
 
 SafeFileWriter::~SafeFileWriter() {
   if (!done_) Abandon();
 }
 
-void SafeFileWriter::Check(int err) {
-  if (err != 0 && !failure_) failure_ = Reason(err);
+void SafeFileWriter::Check(int err, const std::string& file) {
+  if (err != 0 && !failure_) failure_ = SaveError{file, Reason(err)};
 }
 
 void SafeFileWriter::Fail(const std::string& reason) {
-  if (!failure_) failure_ = reason;
+  if (!failure_) failure_ = SaveError{target_name_, reason};
 }
 
 void SafeFileWriter::WriteLine(std::string_view line) {
@@ -100,7 +121,9 @@ void SafeFileWriter::WriteLine(std::string_view line) {
 }
 
 void SafeFileWriter::Flush() {
-  if (!failure_ && !buffer_.empty()) Check(ops_.Write(fd_, buffer_.data(), buffer_.size()));
+  if (!failure_ && !buffer_.empty()) {
+    Check(ops_.Write(fd_, buffer_.data(), buffer_.size()), temp_name_);
+  }
   buffer_.clear();
 }
 
@@ -113,21 +136,20 @@ void SafeFileWriter::Abandon() {
 
 SaveResult SafeFileWriter::Commit() {
   Flush();
-  if (!failure_) Check(ops_.Sync(fd_));
+  if (!failure_) Check(ops_.Sync(fd_), temp_name_);
   if (!failure_) {
     const int fd = fd_;
     fd_ = -1;
-    Check(ops_.Close(fd));
+    Check(ops_.Close(fd), temp_name_);
   }
-  if (!failure_) Check(ops_.Rename(temp_, target_));
+  if (!failure_) Check(ops_.Rename(temp_, target_), target_name_);
   if (failure_) {
     Abandon();
-    return SaveError{ShownName(target_), *failure_};
+    return failure_;
   }
   done_ = true;
-  Check(ops_.SyncDir(target_.parent_path()));
-  if (failure_) return SaveError{ShownName(target_), *failure_};
-  return std::nullopt;
+  Check(ops_.SyncDir(target_.parent_path()), target_name_);
+  return failure_;
 }
 
 }  // namespace tavrix

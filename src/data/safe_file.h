@@ -11,7 +11,8 @@
 
 namespace tavrix {
 
-// Why a file could not be saved: the file's name and the system's reason.
+// Why a file could not be saved: the name of the file that failed (the data file,
+// or its temporary copy when that could not be written) and the system's reason.
 struct SaveError {
   std::string file;
   std::string reason;
@@ -28,6 +29,10 @@ class FileOps {
   virtual ~FileOps() = default;
   // Removes a name (a stale temporary file); a missing name is not an error.
   virtual int Remove(const std::filesystem::path& path) = 0;
+  // 0 when path is missing or may be replaced; EACCES for a file without any write
+  // permission (even for a user who could write it anyway) or one this user may
+  // not write. A rename needs only the folder's permission, so this is asked first.
+  virtual int CheckWritable(const std::filesystem::path& path) = 0;
   // Creates path new for writing, never through a symbolic link and never over an
   // existing file; with the permission bits of like when that exists. Sets fd.
   virtual int OpenForWrite(const std::filesystem::path& path, const std::filesystem::path& like,
@@ -44,6 +49,7 @@ class FileOps {
 class PosixFileOps : public FileOps {
  public:
   int Remove(const std::filesystem::path& path) override;
+  int CheckWritable(const std::filesystem::path& path) override;
   int OpenForWrite(const std::filesystem::path& path, const std::filesystem::path& like,
                    int& fd) override;
   int Write(int fd, const char* data, std::size_t n) override;
@@ -56,7 +62,9 @@ class PosixFileOps : public FileOps {
 // Writes the new copy of target through temp, line by line (each line ends with
 // carriage return and line feed). Nothing changes on disk but temp until Commit.
 // The first failure is kept; later writes are skipped. Whatever fails, target stays
-// as it was and temp is removed.
+// as it was and temp is removed. A target that is a symbolic link stays one: the
+// copy is written next to the file the link points to (temp's name in that folder)
+// and renamed over that file. A target without write permission is not replaced.
 class SafeFileWriter {
  public:
   SafeFileWriter(FileOps& ops, std::filesystem::path target, std::filesystem::path temp);
@@ -75,13 +83,15 @@ class SafeFileWriter {
  private:
   void Flush();
   void Abandon();
-  void Check(int err);
+  // Keeps the first failure, err of the step on file.
+  void Check(int err, const std::string& file);
 
   FileOps& ops_;
   std::filesystem::path target_, temp_;
+  std::string target_name_, temp_name_;  // as the messages show them
   std::string buffer_;
   int fd_ = -1;
-  std::optional<std::string> failure_;
+  std::optional<SaveError> failure_;
   bool done_ = false;
 };
 

@@ -76,6 +76,16 @@ void SaveOrTell(PlayerMenuContext& ctx) {
     ShowSaveError(ctx.io, error->Message());
 }
 
+// Saves the changed tables and takes them over; when the save fails the player is
+// told and the tables stay as the file still holds them.
+void SaveOrKeep(PlayerMenuContext& ctx, PlayerDb& changed) {
+  if (auto error = SavePlayer(changed, ctx.dir, ctx.files)) {
+    ShowSaveError(ctx.io, error->Message());
+    return;
+  }
+  ctx.players = std::move(changed);
+}
+
 class PlayerScreens {
  public:
   explicit PlayerScreens(PlayerMenuContext& ctx) : ctx_(ctx), con_(ctx.io.screen) {}
@@ -179,10 +189,15 @@ ScreenResult PlayerScreens::Run() {
         next = Next::kFullRedraw;
         redraw = true;
       } else if (key == Key::kF2) {
-        LoadPlayer(ctx_.players, ctx_.dir, s);
+        redraw = true;
+        if (auto failure = LoadPlayer(ctx_.players, ctx_.dir, s)) {
+          // A rename would save tables that are not the player's.
+          ShowSaveError(ctx_.io, *failure);
+          next = Next::kFullRedraw;
+          continue;
+        }
         DrawBackdrop(con_);
         next = Edit(s);
-        redraw = true;
       } else if (key == Key::kF5 || key == Key::kF10) {
         // Both screens leave the whole screen to be redrawn when the menu comes back.
         ctx_.player_menu_mode = PlayerMenuMode::kLaterVisit;
@@ -250,13 +265,14 @@ Created PlayerScreens::Create(bool first_run, bool quit_on_escape) {
         ctx_.player_menu_mode = PlayerMenuMode::kLaterVisit;
         return Created::kYes;
       }
-      const std::string header = NewPlayerHeader(FreePlayerId(ctx_.players), trimmed, today);
-      ctx_.players.player_index.Set(c + 1, header);
-      ctx_.players.player_index.SetCount(c + 1);
-      ctx_.players.current_player = c + 1;
-      ctx_.players.player_collections.Clear();
-      ctx_.players.player_puzzles.Clear();
-      SaveOrTell(ctx_);
+      // The tables change only once the file holds the new player.
+      PlayerDb changed = ctx_.players;
+      changed.player_index.Set(c + 1, NewPlayerHeader(FreePlayerId(changed), trimmed, today));
+      changed.player_index.SetCount(c + 1);
+      changed.current_player = c + 1;
+      changed.player_collections.Clear();
+      changed.player_puzzles.Clear();
+      SaveOrKeep(ctx_, changed);
       return Created::kNo;
     }
     if (EditName(name, key)) DrawNameField(con_, 13, 19, name);
@@ -279,7 +295,8 @@ Next PlayerScreens::Edit(int s) {
   con_.SetColour(0, 7);
   DrawBox(con_, 7, 13, 35, 20, BoxStyle::kSingle);
   con_.SetColour(7, 0);
-  WriteAt(con_, 15, 9, "Player name: " + fields[2], 7, 0);
+  // A longer name from the file would run over the box; the field shows its end.
+  WriteAt(con_, 15, 9, "Player name: " + fields[2].substr(0, kMaxNameLength), 7, 0);
   WriteAt(con_, 16, 9, "Created on: " + DateText(fields[3], 2), 7, 0);
   WriteAt(con_, 17, 9, "Last played: " + DateText(fields[4], 2), 7, 0);
   WriteAt(con_, 18, 9, "Play time: " + DurationText(play_seconds), 7, 0);
@@ -314,9 +331,10 @@ Next PlayerScreens::Edit(int s) {
         DrawNameField(con_, 15, 22, name);
         continue;
       }
-      ctx_.players.player_index.Set(s, RenamedHeader(ctx_.players.player_index[s], trimmed));
-      ctx_.players.current_player = s;
-      SaveOrTell(ctx_);
+      PlayerDb changed = ctx_.players;
+      changed.player_index.Set(s, RenamedHeader(changed.player_index[s], trimmed));
+      changed.current_player = s;
+      SaveOrKeep(ctx_, changed);
       return Next::kMenuDrawing;
     }
     if (EditName(name, key)) DrawNameField(con_, 15, 22, name);

@@ -1,6 +1,7 @@
 // Local date and time of day from the system clock; uniform random numbers.
 #include "term/system.h"
 
+#include <signal.h>
 #include <time.h>
 
 namespace tavrix {
@@ -19,6 +20,14 @@ DateTime SystemClock::Now() {
   d.seconds_of_day = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec +
                      static_cast<double>(ts.tv_nsec) / 1e9;
   return d;
+}
+
+void IgnoreWriteSignals() {
+  struct sigaction sa {};
+  sa.sa_handler = SIG_IGN;
+  sigemptyset(&sa.sa_mask);
+  sigaction(SIGXFSZ, &sa, nullptr);
+  sigaction(SIGPIPE, &sa, nullptr);
 }
 
 int SystemRandom::Uniform(int lo, int hi) {

@@ -12,6 +12,11 @@ class SystemClock : public Clock {
   DateTime Now() override;
 };
 
+// Makes a write past the file-size limit (ulimit -f) or into a closed pipe fail
+// with an error (EFBIG, EPIPE) instead of ending the program, so that a save that
+// cannot be written is reported like any other. Called once at start.
+void IgnoreWriteSignals();
+
 // A Mersenne Twister; the game seeds it from the time of day (at start-up, and
 // again where a screen asks for it).
 class SystemRandom : public Random {

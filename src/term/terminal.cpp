@@ -54,8 +54,19 @@ void OnFatalSignal(int sig) {
   raise(sig);
 }
 
-constexpr int kFatalSignals[] = {SIGTERM, SIGHUP, SIGQUIT, SIGINT, SIGSEGV,
-                                 SIGBUS,  SIGFPE, SIGILL,  SIGABRT};
+// Every signal whose default action ends the program, but SIGPIPE and SIGXFSZ
+// (ignored by IgnoreWriteSignals, so that a write fails instead) and SIGKILL (which
+// cannot be caught). The real-time signals end it too; they are added at run time.
+constexpr int kFatalSignals[] = {
+    SIGTERM,   SIGHUP, SIGQUIT, SIGINT,  SIGSEGV, SIGBUS,  SIGFPE,  SIGILL,    SIGABRT,
+    SIGTRAP,   SIGSYS, SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU, SIGPROF, SIGVTALRM, SIGIO,
+#ifdef SIGPWR
+    SIGPWR,
+#endif
+#ifdef SIGSTKFLT
+    SIGSTKFLT,
+#endif
+};
 
 // A terminfo string capability, or nullptr when the terminal has none.
 const char* StringCap(const char* name) {
@@ -253,6 +264,16 @@ Terminal::Terminal(const Console& screen) {
                      "': set TERM to your terminal's type.");
   }
   set_term(impl_->term);
+  // A terminal that cannot place the cursor (TERM=dumb, a printing terminal) would
+  // show nothing usable.
+  if (StringCap("cup") == nullptr || tigetflag(const_cast<char*>("hc")) > 0) {
+    endwin();
+    delscreen(impl_->term);
+    impl_->term = nullptr;
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved_termios);
+    throw NoTerminal(std::string("Terminal type '") + term_name +
+                     "' cannot place the cursor: set TERM to your terminal's type.");
+  }
   raw();
   noecho();
   nonl();
@@ -295,6 +316,7 @@ Terminal::Terminal(const Console& screen) {
   sa.sa_handler = OnFatalSignal;
   sa.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
   for (int sig : kFatalSignals) sigaction(sig, &sa, nullptr);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaction(sig, &sa, nullptr);
   impl_->next_blink = SteadyNow() + 0.5;
 }
 

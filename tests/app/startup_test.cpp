@@ -6,6 +6,7 @@
 #include "console/keys.h"
 #include "data/fields.h"
 #include "support/testkit.h"
+#include "support/unreadable_files.h"
 
 namespace tavrix {
 namespace {
@@ -108,12 +109,71 @@ TEST_F(StartUpTest, SmallTerminalAsksAndGoesOnOnlyForCapitalY) {
   }
 }
 
-TEST_F(StartUpTest, ShortTerminalAsksToo) {
+TEST_F(StartUpTest, ShortTerminalAsksForTheRowsItLacks) {
   dir.Write("TXPUZ.DAT", "");
   t.display.size = {80, 24};
   t.keys.Keys({"N"});
   EXPECT_EQ(StartUp(t.io, state, data, files).go, Go::kExit);
-  EXPECT_EQ(Cells(t.screen, 1, 1, 4), " 80 ");
+  EXPECT_EQ(Cells(t.screen, 1, 1, 35), " 24 Tavrix requires 25 rows of text")
+      << ScreenDump(t.screen);
+  EXPECT_EQ(Cells(t.screen, 2, 1, 32), "Y to Continue, other key to exit");
+}
+
+// A PLAYER.DAT that is there but cannot be read ends the program before anything
+// is written: the first-player form would replace it with one player.
+TEST_F(StartUpTest, UnreadablePlayerDatabaseEndsTheProgramUntouched) {
+  for (const auto& c : testing::kUnreadableFiles) {
+    const std::string message = std::string("FATAL ERROR: Cannot read PLAYER.DAT: ") + c.reason;
+    testing::TestIo io;
+    testing::TempDir d;
+    d.Write("TXPUZ.DAT", "[PUZZLES]\r\n[/PUZZLES]\r\n");
+    c.make(d.Path() / "PLAYER.DAT");
+    io.keys.Type("Zoe").Keys({Key::kEnter});  // what the first-player form would take
+    ProgramState s;
+    DataDir data_dir(d.Path());
+    try {
+      const ScreenResult end = StartUp(io.io, s, data_dir, files);
+      EXPECT_EQ(end.go, Go::kExit) << c.kind << ": start-up went on";
+      EXPECT_EQ(end.exit.message, message);
+      EXPECT_EQ(end.exit.status, 1);
+    } catch (const testing::ScriptEnded&) {
+      ADD_FAILURE() << c.kind << ": the first-player form was shown";
+    }
+    EXPECT_EQ(Row(io.screen, 1).substr(0, message.size()), message) << c.kind;
+    std::error_code ec;
+    EXPECT_FALSE(std::filesystem::is_regular_file(d.Path() / "PLAYER.DAT", ec)) << c.kind;
+    EXPECT_FALSE(d.Exists("PLAYER.TMP")) << c.kind;
+  }
+}
+
+TEST_F(StartUpTest, CatalogueThatIsNoRegularFileIsTheFatalMessage) {
+  ASSERT_EQ(mkfifo((dir.Path() / "TXPUZ.DAT").c_str(), 0600), 0);
+  OnePlayer();
+  const ScreenResult end = StartUp(t.io, state, data, files);
+  EXPECT_EQ(end.go, Go::kExit) << "start-up went on";
+  EXPECT_EQ(end.exit.message, "FATAL ERROR: Cannot load TXPUZ.DAT");
+}
+
+// A player's block that cannot be read when chosen is not played (nor saved later):
+// the menu comes back after the message.
+TEST_F(StartUpTest, PlayerBlockThatCannotBeReadIsNotPlayed) {
+  dir.Write("TXPUZ.DAT", "[PUZZLES]\r\n[/PUZZLES]\r\n");
+  OnePlayer();
+  ScreenResult step = StartUp(t.io, state, data, files);
+  std::filesystem::remove(dir.Path() / "PLAYER.DAT");
+  std::filesystem::create_directory(dir.Path() / "PLAYER.DAT");
+  const Platform platform{t.io, data, files};
+  t.keys.Keys({Key::kEnter});
+  step = RunStep(step, platform, state);
+  ASSERT_EQ(step.go, Go::kPlayerChosen);
+  EXPECT_THROW(RunStep(step, platform, state), testing::ScriptEnded);
+  EXPECT_EQ(Cells(t.screen, 24, 3, 41), "Cannot read PLAYER.DAT: Is a directory ")
+      << ScreenDump(t.screen);
+  t.keys.Keys({" "});
+  EXPECT_EQ(RunStep(step, platform, state).go, Go::kPlayerSelect);
+  t.keys.Keys({" "});
+  EXPECT_THROW(RunStep(GoTo(Go::kPlayerSelect), platform, state), testing::ScriptEnded);
+  EXPECT_EQ(Cells(t.screen, 13, 10, 16), "[►] Ann") << ScreenDump(t.screen);
 }
 
 }  // namespace

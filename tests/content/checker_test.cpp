@@ -444,5 +444,16 @@ TEST(Checker, FormatAndSummary) {
   EXPECT_EQ(check::Summary(f), "1 error, 2 warnings");
 }
 
+TEST(Checker, FormatQuotesEveryByteThatIsNotPrintable) {
+  check::Findings f;
+  f.Error("A\x1b[2J.DAT", 3,
+          std::string("name \"\x1b]0;x\x07\" \x9b"
+                      "2J \x82\x7f\0.",
+                      22));
+  EXPECT_EQ(check::Format(f.items[0]),
+            "A\\x1b[2J.DAT:3: error: name \"\\x1b]0;x\\x07\" \\x9b2J \\x82\\x7f\\x00.");
+  EXPECT_EQ(check::Printable("plain text, 100%"), "plain text, 100%");
+}
+
 }  // namespace
 }  // namespace tavrix::testing

@@ -118,5 +118,20 @@ TEST(GenProgram, BadInputFileNamesItsLine) {
   EXPECT_NE(r.out.find("plan.in:4: unknown line in a section: colour"), std::string::npos) << r.out;
 }
 
+// Names from the catalogue reach the author's terminal quoted: an escape sequence
+// in a name (a title change, a bell) is shown, not sent.
+TEST(CheckProgram, ControlBytesFromTheCatalogueAreQuoted) {
+  TempDir dir;
+  dir.Write("TXPUZ.DAT", Join(Apply(kCatalogueLines, {Replace(8, "Far\x1b]0;owned\x07Row|1")})));
+  dir.Write("GRAPHICS.DAT", Join(kArtLines));
+  const auto r = RunCommand("cd " + Quoted(dir.Path()) + " && " + TAVRIX_CHECK_BIN);
+  EXPECT_EQ(r.status, 1) << r.out;
+  EXPECT_NE(r.out.find("Far\\x1b]0;owned\\x07Row"), std::string::npos) << r.out;
+  for (const char c : r.out) {
+    const auto u = static_cast<unsigned char>(c);
+    EXPECT_TRUE(u == '\n' || (u >= 32 && u < 127)) << "raw byte " << int{u} << " in " << r.out;
+  }
+}
+
 }  // namespace
 }  // namespace tavrix::testing

@@ -40,16 +40,16 @@ TEST_F(ThreePlayers, IndexHoldsTheHeadersInFileOrder) {
   EXPECT_EQ(Items(db_.player_index), (V{kP1Header, kP2Header, kP3Header}));
 }
 
-TEST_F(ThreePlayers, LoadPlayerReadsItsBlockUntrimmed) {
+TEST_F(ThreePlayers, LoadPlayerReadsItsBlockTrimmedAsTheRewriteDoes) {
   LoadPlayer(db_, data_, 1);
   EXPECT_EQ(Items(db_.player_collections), (V{"Starter|##"}));
   EXPECT_EQ(Items(db_.player_puzzles),
-            (V{"CATS|2|020120261015|40|9|12|0|1", "DOG|1|020120261020|55|6|30|2|0   "}));
+            (V{"CATS|2|020120261015|40|9|12|0|1", "DOG|1|020120261020|55|6|30|2|0"}));
   LoadPlayer(db_, data_, 2);
   EXPECT_EQ(db_.player_collections[0], "0");
   EXPECT_EQ(db_.player_puzzles[0], "0");
   LoadPlayer(db_, data_, 3);
-  EXPECT_EQ(Items(db_.player_collections), (V{"  Big|#"}));
+  EXPECT_EQ(Items(db_.player_collections), (V{"Big|#"}));
   for (int n : {0, 4, -2}) {
     LoadPlayer(db_, data_, n);
     EXPECT_EQ(db_.player_collections.Count() + db_.player_puzzles.Count(), 0) << n;
@@ -253,7 +253,7 @@ TEST(PlayerDb, IndexOfOddFiles) {
   } cases[] = {
       {"", V{}},
       {"[", V{}},
-      {"[/P1]\r\n[P1|A]\r\n [P2|B]\r\n[x\r\n", V{"[P1|A]", "[x"}},
+      {"[/P1]\r\n[P1|A]\r\n [P2|B]\t\r\n[x\r\n", V{"[P1|A]", "[P2|B]", "[x"}},
       {std::string("[P1|\0\xff]", 7), V{std::string("[P1|\0\xff]", 7)}},
   };
   for (const auto& c : cases) {

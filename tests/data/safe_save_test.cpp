@@ -45,16 +45,16 @@ TEST(SafeSave, EachFailingStepLeavesTheOldFileAndNoTempFile) {
   struct Case {
     Step step;
     int err;
-    const char* reason;
+    const char* message;  // names the copy when it is the copy that failed
   } cases[] = {
-      {Step::kRemove, EACCES, "Permission denied"},
-      {Step::kOpen, EROFS, "Read-only file system"},
-      {Step::kOpen, EEXIST, "File exists"},
-      {Step::kWrite, ENOSPC, "No space left on device"},
-      {Step::kWrite, EIO, "Input/output error"},
-      {Step::kSync, EIO, "Input/output error"},
-      {Step::kClose, EDQUOT, "Disk quota exceeded"},
-      {Step::kRename, EXDEV, "Invalid cross-device link"},
+      {Step::kRemove, EACCES, "Cannot save PLAYER.TMP: Permission denied"},
+      {Step::kOpen, EROFS, "Cannot save PLAYER.TMP: Read-only file system"},
+      {Step::kOpen, EEXIST, "Cannot save PLAYER.TMP: File exists"},
+      {Step::kWrite, ENOSPC, "Cannot save PLAYER.TMP: No space left on device"},
+      {Step::kWrite, EIO, "Cannot save PLAYER.TMP: Input/output error"},
+      {Step::kSync, EIO, "Cannot save PLAYER.TMP: Input/output error"},
+      {Step::kClose, EDQUOT, "Cannot save PLAYER.TMP: Disk quota exceeded"},
+      {Step::kRename, EXDEV, "Cannot save PLAYER.DAT: Invalid cross-device link"},
   };
   for (const auto& c : cases) {
     testing::TempDir dir;
@@ -64,17 +64,19 @@ TEST(SafeSave, EachFailingStepLeavesTheOldFileAndNoTempFile) {
     const PlayerDb before = db;
     FailingOps ops(c.step, c.err);
     const SaveResult r = SavePlayer(db, data, ops);
-    ASSERT_TRUE(r.has_value()) << c.reason;
-    EXPECT_EQ(r->Message(), std::string("Cannot save PLAYER.DAT: ") + c.reason);
-    EXPECT_EQ(dir.Read("PLAYER.DAT"), kOld) << c.reason;
-    EXPECT_FALSE(dir.Exists("PLAYER.TMP")) << c.reason;
+    ASSERT_TRUE(r.has_value()) << c.message;
+    EXPECT_EQ(r->Message(), c.message);
+    EXPECT_EQ(dir.Read("PLAYER.DAT"), kOld) << c.message;
+    EXPECT_FALSE(dir.Exists("PLAYER.TMP")) << c.message;
     EXPECT_EQ(db.player_index, before.player_index);  // play goes on with memory as it was
     EXPECT_EQ(db.player_puzzles, before.player_puzzles);
   }
 }
 
 TEST(SafeSave, FailedDeleteKeepsThePlayerEverywhere) {
-  for (Step step : {Step::kOpen, Step::kWrite, Step::kSync, Step::kRename}) {
+  for (auto [step, file] :
+       {std::pair{Step::kOpen, "PLAYER.TMP"}, std::pair{Step::kWrite, "PLAYER.TMP"},
+        std::pair{Step::kSync, "PLAYER.TMP"}, std::pair{Step::kRename, "PLAYER.DAT"}}) {
     testing::TempDir dir;
     dir.Write("PLAYER.DAT", kOld);
     DataDir data(dir.Path());
@@ -83,7 +85,7 @@ TEST(SafeSave, FailedDeleteKeepsThePlayerEverywhere) {
     FailingOps ops(step, ENOSPC);
     const SaveResult r = DeletePlayer(db, data, ops);
     ASSERT_TRUE(r.has_value());
-    EXPECT_EQ(r->Message(), "Cannot save PLAYER.DAT: No space left on device");
+    EXPECT_EQ(r->Message(), std::string("Cannot save ") + file + ": No space left on device");
     EXPECT_EQ(dir.Read("PLAYER.DAT"), kOld);
     EXPECT_FALSE(dir.Exists("PLAYER.TMP"));
     EXPECT_EQ(db.player_index.Count(), 2);
@@ -96,7 +98,7 @@ TEST(SafeSave, FirstPlayerFileFailureLeavesNoFile) {
   FailingOps ops(Step::kWrite, ENOSPC);
   const SaveResult r = WriteFirstPlayerFile(data, ops, NewPlayerHeader(1, "Ann", "05022026"));
   ASSERT_TRUE(r.has_value());
-  EXPECT_EQ(r->Message(), "Cannot save PLAYER.DAT: No space left on device");
+  EXPECT_EQ(r->Message(), "Cannot save PLAYER.TMP: No space left on device");
   EXPECT_FALSE(dir.Exists("PLAYER.DAT"));
   EXPECT_FALSE(dir.Exists("PLAYER.TMP"));
 }
@@ -178,7 +180,7 @@ TEST(SafeSave, ALinkPutBackAfterTheRemovalIsNeverWrittenThrough) {
     LinkPutBack ops(symbolic);
     const SaveResult r = SavePlayer(db, data, ops);
     ASSERT_TRUE(r.has_value()) << symbolic;
-    EXPECT_EQ(r->Message(), "Cannot save PLAYER.DAT: File exists") << symbolic;
+    EXPECT_EQ(r->Message(), "Cannot save PLAYER.TMP: File exists") << symbolic;
     EXPECT_EQ(dir.Read("VICTIM.TXT"), "keep me") << symbolic;
     EXPECT_EQ(dir.Read("PLAYER.DAT"), kOld) << symbolic;
     EXPECT_FALSE(

@@ -30,4 +30,28 @@ wait_for "Player Select Menu"
 pane | grep -q "enlarge" || fail "no notice asking for a larger window"
 keys Escape
 wait_for "[exit 0]"
+
+# A PLAYER.DAT that cannot be read (a folder, a FIFO) ends the game with one
+# readable line, and nothing is written in its place.
+rm -f "$WORK/PLAYER.DAT"
+mkdir "$WORK/PLAYER.DAT"
+start 80 25
+wait_for "[exit 1]"
+pane | grep -qx "FATAL ERROR: Cannot read PLAYER.DAT: Is a directory" || fail "no message for a folder"
+[ -d "$WORK/PLAYER.DAT" ] || fail "the folder was replaced"
+expect_tty_restored
+rmdir "$WORK/PLAYER.DAT"
+mkfifo "$WORK/PLAYER.DAT"
+start 80 25
+wait_for "[exit 1]"
+pane | grep -qx "FATAL ERROR: Cannot read PLAYER.DAT: Not a regular file" || fail "no message for a FIFO"
+[ -p "$WORK/PLAYER.DAT" ] || fail "the FIFO was replaced"
+rm -f "$WORK/PLAYER.DAT"
+
+# A catalogue that is a link to a device that never ends is no catalogue.
+rm -f "$WORK/TXPUZ.DAT"
+ln -s /dev/zero "$WORK/TXPUZ.DAT"
+start 80 25
+wait_for "[exit 1]"
+pane | grep -qx "FATAL ERROR: Cannot load TXPUZ.DAT" || fail "no fatal message for /dev/zero"
 echo "ok"

@@ -341,9 +341,9 @@ TEST_F(PlayerMenuTest, AFailedSaveIsShownAndTheOldFileKept) {
     int error;
     const char* message;
   } cases[] = {
-      {Step::kOpen, EROFS, "Cannot save PLAYER.DAT: Read-only file system"},
-      {Step::kWrite, ENOSPC, "Cannot save PLAYER.DAT: No space left on device"},
-      {Step::kSync, EIO, "Cannot save PLAYER.DAT: Input/output error"},
+      {Step::kOpen, EROFS, "Cannot save PLAYER.TMP: Read-only file system"},
+      {Step::kWrite, ENOSPC, "Cannot save PLAYER.TMP: No space left on device"},
+      {Step::kSync, EIO, "Cannot save PLAYER.TMP: Input/output error"},
       {Step::kRename, ENOSPC, "Cannot save PLAYER.DAT: No space left on device"},
   };
   for (const auto& c : cases) {
@@ -357,10 +357,55 @@ TEST_F(PlayerMenuTest, AFailedSaveIsShownAndTheOldFileKept) {
     EXPECT_EQ(con().At(24, 3).bg, 4);
     EXPECT_EQ(dir.Read("PLAYER.DAT"), before) << c.message;
     EXPECT_FALSE(dir.Exists("PLAYER.TMP")) << c.message;
-    // A key ends the message; play goes on with the new player in memory.
-    t.keys.Keys({" ", Key::kDown, Key::kEnter});
-    EXPECT_EQ(Run(), 2);
+    // The menu shows what the file holds: no new player.
+    t.keys.Keys({" "});
+    EXPECT_EQ(Run(), -1);
+    EXPECT_EQ(Cells(con(), 13, 10, 16), "[►] Ann");
+    EXPECT_EQ(Cells(con(), 14, 10, 16), "       ") << ScreenDump(con());
+    t.keys.Keys({Key::kDown, Key::kEnter});
+    EXPECT_EQ(Run(), 1);
+    EXPECT_EQ(db.player_index.Count(), 1);
   }
+}
+
+TEST_F(PlayerMenuTest, AFailedRenameLeavesTheOldNameInTheMenu) {
+  Players({{1, "Ann"}, {2, "Bob"}});
+  const std::string before = dir.Read("PLAYER.DAT");
+  files.FailNext(Step::kWrite, ENOSPC);
+  t.keys.Keys({Key::kF2, Key::kBackspace, Key::kBackspace, Key::kBackspace}).Type("Eve");
+  t.keys.Keys({Key::kEnter});
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(Cells(con(), 24, 3, 49), "Cannot save PLAYER.TMP: No space left on device")
+      << ScreenDump(con());
+  t.keys.Keys({" "});
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(Cells(con(), 13, 10, 16), "[►] Ann") << ScreenDump(con());
+  EXPECT_EQ(db.player_index[1], "[P1|Ann|01012026|02012026|65|3|1|2]");
+  EXPECT_EQ(dir.Read("PLAYER.DAT"), before);
+}
+
+// The edit screen of a player whose block cannot be read is not opened: a rename
+// there would save the player without its records.
+TEST_F(PlayerMenuTest, APlayerThatCannotBeReadIsNotEdited) {
+  Players({{1, "Ann"}});
+  std::filesystem::remove(dir.Path() / "PLAYER.DAT");
+  std::filesystem::create_directory(dir.Path() / "PLAYER.DAT");
+  t.keys.Keys({Key::kF2});
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(Cells(con(), 24, 3, 40), "Cannot read PLAYER.DAT: Is a directory") << ScreenDump(con());
+  EXPECT_NE(Cells(con(), 11, 9, 19), "Edit Player");
+  t.keys.Keys({" "}).Type("x").Keys({Key::kEnter});
+  EXPECT_EQ(Run(), 1);
+  EXPECT_NE(Cells(con(), 11, 9, 19), "Edit Player");
+}
+
+TEST_F(PlayerMenuTest, AnOverlongNameLeavesTheEditBoxBorderWhole) {
+  Players({{1, "Bartholomew Jones"}});
+  t.keys.Keys({Key::kF2});
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(Cells(con(), 15, 32, 34), "   ") << ScreenDump(con());
+  EXPECT_EQ(con().At(15, 35), (Cell{179, 0, 7}));
+  EXPECT_EQ(Cells(con(), 15, 36, 49), std::string(14, ' '));
 }
 
 }  // namespace

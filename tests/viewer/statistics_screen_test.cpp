@@ -150,7 +150,7 @@ TEST_F(StatisticsTest, AReportThatCannotBeWrittenIsNotShown) {
   EXPECT_EQ(Run({"x"}), GoTo(Go::kPlayerSelect));
   EXPECT_TRUE(t.keys.Empty()) << "the viewer was never opened";
   ASSERT_EQ(keys.waited.size(), 1u);
-  EXPECT_NE(keys.waited[0].find(" Cannot save TXSTATS.TXT: Permission denied - press a key"),
+  EXPECT_NE(keys.waited[0].find(" Cannot save TXSTATS.TMP: Permission denied - press a key"),
             std::string::npos)
       << keys.waited[0];
   EXPECT_EQ(dir.Read("TXSTATS.TXT"), "old report\r\n");

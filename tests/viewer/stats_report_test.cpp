@@ -177,7 +177,7 @@ TEST(StatsReport, WrittenSafelyOrNotAtAll) {
   ops.FailNext(testing::FailingOps::Step::kWrite, ENOSPC);
   const SaveResult failed = WriteStatsReport(r.Input(), data, ops);
   ASSERT_TRUE(failed.has_value());
-  EXPECT_EQ(failed->Message(), "Cannot save TXSTATS.TXT: No space left on device");
+  EXPECT_EQ(failed->Message(), "Cannot save TXSTATS.TMP: No space left on device");
   EXPECT_EQ(dir.Read("TXSTATS.TXT"), "old report\r\n");
   EXPECT_FALSE(dir.Exists("TXSTATS.TMP"));
 }

@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
   in.graphics_name = shown(in.graphics);
   const check::Findings found = check::CheckFiles(in);
   for (const auto& d : found.items) std::cout << check::Format(d) << "\n";
-  for (const auto& m : found.unreadable_messages) std::cerr << "tavrix-check: " << m << "\n";
+  for (const auto& m : found.unreadable_messages)
+    std::cerr << "tavrix-check: " << check::Printable(m) << "\n";
   std::cout << check::Summary(found) << "\n";
   if (found.unreadable) return 2;
   return found.Errors() > 0 ? 1 : 0;

@@ -35,16 +35,26 @@ void CheckSave(const PlayerDb& db, std::string_view bytes) {
   if (tag.size() <= 2 || !tag.starts_with("[P")) return;
   CountedList collections, puzzles;
   auto back = LineReader::FromText(copy);
-  ReadPlayerBlock(back, tag, collections, puzzles);
+  ReadPlayerBlock(back, tag, collections, puzzles, TagOccurrence(db, db.current_player));
   if (NonEmpty(collections) != NonEmpty(db.player_collections)) __builtin_trap();
   if (NonEmpty(puzzles) != NonEmpty(db.player_puzzles)) __builtin_trap();
 }
 
-void CheckDelete(std::string_view tag, std::string_view bytes) {
+bool HasTag(std::string_view line, std::string_view tag) {
+  return line.size() > 2 && line.starts_with("[P") && PlayerTag(line) == tag;
+}
+
+// Exactly the player's own block is gone: one header with the tag fewer, when the
+// file held that many.
+void CheckDelete(std::string_view tag, int occurrence, std::string_view bytes) {
+  int before = 0, after = 0;
+  auto all = LineReader::FromText(bytes);
+  while (!all.AtEnd()) before += HasTag(PlayerLine(all.ReadLine()), tag) ? 1 : 0;
   auto old = LineReader::FromText(bytes);
-  CopyWithoutPlayer(old, tag, [tag](std::string_view line) {
-    if (line.size() > 2 && line.starts_with("[P") && PlayerTag(line) == tag) __builtin_trap();
-  });
+  CopyWithoutPlayer(
+      old, tag, [tag, &after](std::string_view line) { after += HasTag(line, tag) ? 1 : 0; },
+      occurrence);
+  if (after != before - (before >= occurrence ? 1 : 0)) __builtin_trap();
 }
 
 }  // namespace
@@ -56,7 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   LoadPlayerIndex(db, file);
   for (int n = 1; n <= db.player_index.Count() && n <= kMaxPlayers; ++n) {
     auto again = LineReader::FromText(bytes);
-    ReadPlayerBlock(again, PlayerTag(db.player_index[n]), db.player_collections, db.player_puzzles);
+    ReadPlayerBlock(again, PlayerTag(db.player_index[n]), db.player_collections, db.player_puzzles,
+                    TagOccurrence(db, n));
     db.current_player = n;
     ReadPlayerTotals(db);
     for (auto& t : db.player_totals) t += 3600;
@@ -64,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     UpdatePlayerHeader(db, DateTime{2026, 2, 5, 12, 0, 43200});
     CheckSave(db, bytes);
     db.player_index.Set(n, RenamedHeader(db.player_index[n], "Name"));
-    CheckDelete(PlayerTag(db.player_index[n]), bytes);
+    CheckDelete(PlayerTag(db.player_index[n]), TagOccurrence(db, n), bytes);
   }
   (void)FreePlayerId(db);
   return 0;

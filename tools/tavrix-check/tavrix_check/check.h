@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavrix::check {
@@ -40,7 +41,11 @@ struct CheckInput {
 // themes can be held against its backgrounds.
 Findings CheckFiles(const CheckInput& input);
 
-// "FILE:LINE: error: message" or "FILE:LINE: warning: message".
+// text with every byte that is not printable ASCII (controls such as escape, and
+// the code page 437 characters above 127) written as \x and two hex digits, as
+// compilers quote them, so that nothing from a data file acts on the terminal.
+std::string Printable(std::string_view text);
+// "FILE:LINE: error: message" or "FILE:LINE: warning: message", made Printable.
 std::string Format(const Diagnostic& d);
 // "2 errors, 1 warning" / "no errors, no warnings".
 std::string Summary(const Findings& f);

@@ -1,0 +1,247 @@
+// Data files as a hostile user leaves them: FIFOs and devices in place of files,
+// lines with blanks and tabs around their tags, two blocks of one tag, overlong
+// lines, a read-only or linked PLAYER.DAT. No player is lost and nothing hangs.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "data/player_db.h"
+#include "data_test_util.h"
+#include "support/unreadable_files.h"
+
+namespace tavrix {
+namespace {
+
+using testing::CrLf;
+using testing::Items;
+using V = std::vector<std::string>;
+
+// Opens path with the line reader and reads one line in a child process; false
+// when that has not ended within two seconds (the child is then killed).
+bool OpensAndReadsWithoutHanging(const std::filesystem::path& path, int* error) {
+  int pipe_fds[2];
+  if (pipe(pipe_fds) != 0) return false;
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipe_fds[0]);
+    LineReader r(path);
+    (void)r.ReadLine();
+    const int err = r.Error();
+    [[maybe_unused]] ssize_t n = write(pipe_fds[1], &err, sizeof err);
+    _exit(r.IsOpen() ? 1 : 0);
+  }
+  close(pipe_fds[1]);
+  int status = 0;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      close(pipe_fds[0]);
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  if (read(pipe_fds[0], error, sizeof *error) != sizeof *error) *error = 0;
+  close(pipe_fds[0]);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST(HostileFiles, OnlyRegularFilesAreRead) {
+  testing::TempDir dir;
+  const auto fifo = dir.Path() / "FIFO.DAT";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const auto zero = dir.Path() / "ZERO.DAT";
+  std::filesystem::create_symlink("/dev/zero", zero);
+  const auto null = dir.Path() / "NULL.DAT";
+  std::filesystem::create_symlink("/dev/null", null);
+  for (const auto& path : {fifo, zero, null}) {
+    int error = 0;
+    EXPECT_TRUE(OpensAndReadsWithoutHanging(path, &error)) << path << " was read or hung";
+    EXPECT_EQ(error, kNotRegularFile) << path;
+  }
+  EXPECT_EQ(ReadErrorText(kNotRegularFile), "Not a regular file");
+  dir.Write("PLAIN.DAT", "one\r\n");
+  LineReader plain(dir.Path() / "PLAIN.DAT");
+  EXPECT_TRUE(plain.IsOpen());
+  EXPECT_EQ(plain.ReadLine(), "one");
+}
+
+// The failure of a reader of PLAYER.DAT, as start-up and the loaders see it.
+TEST(HostileFiles, OnlyAMissingPlayerFileIsNoFailure) {
+  testing::TempDir dir;
+  DataDir data(dir.Path());
+  {
+    LineReader missing(data.Find(kPlayerFile));
+    EXPECT_EQ(PlayerFileFailure(missing), std::nullopt);
+  }
+  for (const auto& c : testing::kUnreadableFiles) {
+    const std::string failure = std::string("Cannot read PLAYER.DAT: ") + c.reason;
+    testing::TempDir d;
+    c.make(d.Path() / "PLAYER.DAT");
+    LineReader file(DataDir(d.Path()).Find(kPlayerFile));
+    EXPECT_EQ(PlayerFileFailure(file), failure) << c.kind;
+    PlayerDb db;
+    db.player_index.Append("[P1|Ann|01012026|01012026|0|0|0|0]");
+    EXPECT_EQ(LoadPlayer(db, DataDir(d.Path()), 1), failure) << c.kind;
+  }
+  if (geteuid() != 0) {  // the superuser reads any file
+    dir.Write("PLAYER.DAT", "[P1|Ann|01012026|01012026|0|0|0|0]\r\n");
+    chmod((dir.Path() / "PLAYER.DAT").c_str(), 0);
+    LineReader file(data.Find(kPlayerFile));
+    EXPECT_EQ(PlayerFileFailure(file), "Cannot read PLAYER.DAT: Permission denied");
+  }
+}
+
+// A block whose tag lines have blanks or tabs around them loads with its lines, so
+// the save that follows keeps them.
+TEST(HostileFiles, LinesWithBlanksAndTabsLoadAsTheyAreSaved) {
+  testing::TempDir dir;
+  DataDir data(dir.Path());
+  PosixFileOps ops;
+  dir.Write("PLAYER.DAT", CrLf({" \t[P1|Ann|01012026|01012026|0|0|0|0] ", "  {COLLECTIONS}\t",
+                                "Starter|##\t", "\t{/COLLECTIONS}", "{PUZZLES} ",
+                                " CATS|2|020120261015|40|9|12|0|1", "{/PUZZLES}\t", "\t[/P1]"}));
+  PlayerDb db;
+  LineReader file(data.Find(kPlayerFile));
+  LoadPlayerIndex(db, file);
+  ASSERT_EQ(Items(db.player_index), (V{"[P1|Ann|01012026|01012026|0|0|0|0]"}));
+  ASSERT_EQ(LoadPlayer(db, data, 1), std::nullopt);
+  EXPECT_EQ(Items(db.player_collections), (V{"Starter|##"}));
+  EXPECT_EQ(Items(db.player_puzzles), (V{"CATS|2|020120261015|40|9|12|0|1"}));
+  db.current_player = 1;
+  ASSERT_EQ(SavePlayer(db, data, ops), std::nullopt);
+  EXPECT_EQ(
+      dir.Read("PLAYER.DAT"),
+      CrLf({"[P1|Ann|01012026|01012026|0|0|0|0]", "{COLLECTIONS}", "Starter|##", "{/COLLECTIONS}",
+            "{PUZZLES}", "CATS|2|020120261015|40|9|12|0|1", "{/PUZZLES}", "[/P1]"}));
+}
+
+std::string BlockText(const std::string& header, const std::string& collection) {
+  return CrLf(
+      {header, "{COLLECTIONS}", collection, "{/COLLECTIONS}", "{PUZZLES}", "{/PUZZLES}", "[/P1]"});
+}
+
+// Two blocks of one tag (a file joined by hand) are two players: each is read,
+// saved and deleted as its own, the other kept as it was.
+TEST(HostileFiles, TwoBlocksOfOneTagAreNeverMixed) {
+  const std::string ann = "[P1|Ann|01012026|01012026|0|0|0|0]";
+  const std::string bob = "[P1|Bob|01012026|01012026|0|0|0|0]";
+  const std::string both = BlockText(ann, "A|#") + BlockText(bob, "B|##");
+  testing::TempDir dir;
+  DataDir data(dir.Path());
+  PosixFileOps ops;
+  dir.Write("PLAYER.DAT", both);
+  PlayerDb db;
+  LineReader file(data.Find(kPlayerFile));
+  LoadPlayerIndex(db, file);
+  ASSERT_EQ(Items(db.player_index), (V{ann, bob}));
+  EXPECT_EQ(TagOccurrence(db, 1), 1);
+  EXPECT_EQ(TagOccurrence(db, 2), 2);
+
+  // Each player changes its own block only.
+  struct Change {
+    int n;
+    const char* loaded;
+    const char* saved;
+    std::string file;
+  } changes[] = {
+      {2, "B|##", "B|###", BlockText(ann, "A|#") + BlockText(bob, "B|###")},
+      {1, "A|#", "A|##", BlockText(ann, "A|##") + BlockText(bob, "B|###")},
+  };
+  for (const auto& c : changes) {
+    ASSERT_EQ(LoadPlayer(db, data, c.n), std::nullopt);
+    EXPECT_EQ(Items(db.player_collections), (V{c.loaded}));
+    db.current_player = c.n;
+    db.player_collections.Set(1, c.saved);
+    ASSERT_EQ(SavePlayer(db, data, ops), std::nullopt);
+    EXPECT_EQ(dir.Read("PLAYER.DAT"), c.file);
+  }
+
+  db.current_player = 1;
+  ASSERT_EQ(DeletePlayer(db, data, ops), std::nullopt);
+  EXPECT_EQ(dir.Read("PLAYER.DAT"), BlockText(bob, "B|###"));
+  EXPECT_EQ(Items(db.player_index), (V{bob}));
+}
+
+// A line longer than the reader takes would be cut by a rewrite: the save is refused.
+TEST(HostileFiles, AnOverlongLineIsNeverCutByASave) {
+  testing::TempDir dir;
+  DataDir data(dir.Path());
+  PosixFileOps ops;
+  const std::string old =
+      BlockText("[P1|Ann|01012026|01012026|0|0|0|0]", "A|#") +
+      CrLf({"[P2|Bob|01012026|01012026|0|0|0|0]", "{COLLECTIONS}",
+            "B|" + std::string(kMaxLineLength + 10, '#'), "{/COLLECTIONS}", "[/P2]"});
+  dir.Write("PLAYER.DAT", old);
+  PlayerDb db;
+  LineReader file(data.Find(kPlayerFile));
+  LoadPlayerIndex(db, file);
+  ASSERT_EQ(LoadPlayer(db, data, 1), std::nullopt);
+  db.current_player = 1;
+  const SaveResult r = SavePlayer(db, data, ops);
+  ASSERT_TRUE(r.has_value());
+  EXPECT_EQ(r->Message(), "Cannot save PLAYER.DAT: a line is longer than 65536 characters");
+  EXPECT_EQ(dir.Read("PLAYER.DAT"), old);
+  EXPECT_FALSE(dir.Exists("PLAYER.TMP"));
+  EXPECT_TRUE(DeletePlayer(db, data, ops).has_value());
+  EXPECT_EQ(dir.Read("PLAYER.DAT"), old);
+}
+
+PlayerDb OnePlayerFrom(const DataDir& data) {
+  PlayerDb db;
+  LineReader file(data.Find(kPlayerFile));
+  LoadPlayerIndex(db, file);
+  db.current_player = 1;
+  db.player_puzzles.Append("CATS|1|050220261200|30|12|4|0|0");
+  return db;
+}
+
+// A PLAYER.DAT without write permission is left alone, even for the superuser.
+TEST(HostileFiles, AReadOnlyPlayerFileIsNotReplaced) {
+  const std::string old = BlockText("[P1|Ann|01012026|01012026|0|0|0|0]", "A|#");
+  for (mode_t mode : {0444, 0400}) {
+    testing::TempDir dir;
+    DataDir data(dir.Path());
+    PosixFileOps ops;
+    dir.Write("PLAYER.DAT", old);
+    ASSERT_EQ(chmod((dir.Path() / "PLAYER.DAT").c_str(), mode), 0);
+    PlayerDb db = OnePlayerFrom(data);
+    const SaveResult r = SavePlayer(db, data, ops);
+    ASSERT_TRUE(r.has_value()) << mode;
+    EXPECT_EQ(r->Message(), "Cannot save PLAYER.DAT: Permission denied");
+    EXPECT_TRUE(DeletePlayer(db, data, ops).has_value());
+    EXPECT_EQ(dir.Read("PLAYER.DAT"), old);
+    EXPECT_FALSE(dir.Exists("PLAYER.TMP"));
+    struct stat st {};
+    ASSERT_EQ(stat((dir.Path() / "PLAYER.DAT").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, mode);
+  }
+}
+
+// A PLAYER.DAT that is a link stays a link; the file it points to gets the new copy.
+TEST(HostileFiles, ALinkedPlayerFileStaysALink) {
+  testing::TempDir dir;
+  DataDir data(dir.Path());
+  PosixFileOps ops;
+  std::filesystem::create_directory(dir.Path() / "saves");
+  dir.Write("saves/ann.dat", BlockText("[P1|Ann|01012026|01012026|0|0|0|0]", "A|#"));
+  std::filesystem::create_symlink("saves/ann.dat", dir.Path() / "PLAYER.DAT");
+  PlayerDb db = OnePlayerFrom(data);
+  ASSERT_EQ(SavePlayer(db, data, ops), std::nullopt);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "PLAYER.DAT"));
+  EXPECT_EQ(std::filesystem::read_symlink(dir.Path() / "PLAYER.DAT"), "saves/ann.dat");
+  EXPECT_NE(dir.Read("saves/ann.dat").find("CATS|1|050220261200|30|12|4|0|0\r\n"),
+            std::string::npos);
+  EXPECT_FALSE(dir.Exists("PLAYER.TMP"));
+  EXPECT_FALSE(dir.Exists("saves/PLAYER.TMP"));
+}
+
+}  // namespace
+}  // namespace tavrix
