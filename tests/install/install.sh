@@ -153,21 +153,17 @@ expect_error "the game program $game is missing"
 chmod a+x "$game"
 
 # The manual pages format without warnings; the desktop entry is valid.
-for page in "$man6" "$man1"; do
-  if command -v groff >/dev/null; then
-    [ -z "$(groff -ww -man -z "$page" 2>&1)" ] || fail "groff warns about $page: $(groff -ww -man -z "$page" 2>&1)"
-  fi
-  if command -v man >/dev/null; then
-    w=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
-    [ -z "$w" ] || fail "man warns about $page: $w"
-  fi
+# (./scripts/test installs groff, man and desktop-file-validate; without them the
+# test fails rather than pass unchecked.)
+for tool in groff man desktop-file-validate; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (Debian packages groff-base, man-db, desktop-file-utils)"
 done
-command -v groff >/dev/null && command -v man >/dev/null || echo "note: groff or man missing, pages not formatted"
-if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$desktop" || fail "desktop entry not valid"
-else
-  echo "note: desktop-file-validate missing, desktop entry not validated"
-fi
+for page in "$man6" "$man1"; do
+  [ -z "$(groff -ww -man -z "$page" 2>&1)" ] || fail "groff warns about $page: $(groff -ww -man -z "$page" 2>&1)"
+  w=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+  [ -z "$w" ] || fail "man warns about $page: $w"
+done
+desktop-file-validate "$desktop" || fail "desktop entry not valid"
 
 # The staged command in a terminal.
 bash "$here/first_run.sh" "$tavrix"
