@@ -159,6 +159,8 @@ ScreenResult PlayerScreens::Run() {
       con_.SetColour(7, 0);
       con_.MoveTo(12 + s, 11);
       con_.WriteChar(16);
+      // Letters stand in for the function keys that some terminals keep for
+      // themselves: N for F1, E for F2, R for F5, H and ? for F10.
       const std::string key = WaitKey(ctx_.io);
       if (key == Key::kEscape) {
         return EndProgram(con_, std::string(kThanks));
@@ -172,21 +174,25 @@ ScreenResult PlayerScreens::Run() {
         ClearRegion(con_, 2, 11, 79, 24);
         WriteAt(con_, 11, 2, "Please Wait..", colour::kKeyName);
         con_.SetColour(colour::kResting);
+        ctx_.io.display.Show();  // seen while the player's block loads
         ctx_.players.current_player = s;
         return GoTo(Go::kPlayerChosen);
-      } else if (key == Key::kF1) {
+      } else if (key == Key::kF1 || key == "N" || key == "n") {
         Create(false, false);
         next = Next::kFullRedraw;
         redraw = true;
-      } else if (key == Key::kF2) {
+      } else if (key == Key::kF2 || key == "E" || key == "e") {
         LoadPlayer(ctx_.players, ctx_.dir, s);
         DrawBackdrop(con_);
         next = Edit(s);
         redraw = true;
-      } else if (key == Key::kF5 || key == Key::kF10) {
+      } else if (key == Key::kF5 || key == "R" || key == "r") {
         // Both screens leave the whole screen to be redrawn when the menu comes back.
         ctx_.player_menu_mode = 0;
-        return GoTo(key == Key::kF5 ? Go::kStatistics : Go::kHelp);
+        return GoTo(Go::kStatistics);
+      } else if (key == Key::kF10 || key == "H" || key == "h" || key == "?") {
+        ctx_.player_menu_mode = 0;
+        return GoTo(Go::kHelp);
       }
     }
   }
