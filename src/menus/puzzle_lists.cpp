@@ -101,7 +101,8 @@ void ClearList(Console& con) {
 }
 
 void RestoreTopEdge(Console& con) {
-  WriteInBox(con, ll::kBoxTop, ll::kInnerLeft, std::string(ll::kLastColumn - ll::kInnerLeft + 1, '\xcd'));
+  WriteInBox(con, ll::kBoxTop, ll::kInnerLeft,
+             std::string(ll::kLastColumn - ll::kInnerLeft + 1, '\xcd'));
 }
 
 // "═↕ Select═══◄┘" and the action into the box's bottom edge.
@@ -192,8 +193,7 @@ ListEnd CollectionPuzzleList(GameSelectContext& ctx, int c) {
   ctx.selection.collection_position = 0;
   ClearList(con);
   const std::string collection = PuzzleName(cat.collection_list[c]);
-  WriteInBox(con, ll::kBoxTop, ll::kCollectionTitleColumn,
-             "(" + collection + "): Select Puzzle");
+  WriteInBox(con, ll::kBoxTop, ll::kCollectionTitleColumn, "(" + collection + "): Select Puzzle");
   // The rest of the top edge is a plain double line again.
   if (con.CursorCol() <= ll::kLastColumn) {
     WriteInBox(con, ll::kBoxTop, con.CursorCol(),
@@ -242,8 +242,8 @@ ListEnd FreePlayList(GameSelectContext& ctx, const std::vector<int>& free_play_m
     const int j = free_play_map[i];
     if (j == 0) {
       // An entry naming no puzzle of the catalogue says so and cannot be played.
-      rows.push_back({"[ ] " + cat.free_play_list[static_cast<int>(i) + 1] + " (missing)", true,
-                      false, true});
+      rows.push_back(
+          {"[ ] " + cat.free_play_list[static_cast<int>(i) + 1] + " (missing)", true, false, true});
       continue;
     }
     const std::string& header = cat.puzzle_headers[j];
@@ -268,7 +268,9 @@ ListEnd CollectionList(GameSelectContext& ctx) {
     // What a collection's puzzle list left (its rows, page indicator and title) goes first.
     ClearList(con);
     RestoreTopEdge(con);
-    WriteInBox(con, ll::kBoxTop, ll::kCollectionsTitleColumn, "\xfe" "Choose a Collection\xfe");
+    WriteInBox(con, ll::kBoxTop, ll::kCollectionsTitleColumn,
+               "\xfe"
+               "Choose a Collection\xfe");
     WriteHint(con, " Choose");
     std::vector<ListRow> rows;
     const int count = cat.collection_list.Count();

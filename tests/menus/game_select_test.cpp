@@ -24,8 +24,8 @@ using testing::Times;
 TEST(ListArithmetic, PagesOfNine) {
   struct Case {
     int entries, pages, first_page_rows, last_page_rows;
-  } cases[] = {{0, 0, 0, 0}, {1, 1, 1, 1}, {9, 1, 9, 9}, {10, 2, 9, 1}, {18, 2, 9, 9},
-               {19, 3, 9, 1}, {44, 5, 9, 8}};
+  } cases[] = {{0, 0, 0, 0},  {1, 1, 1, 1},  {9, 1, 9, 9}, {10, 2, 9, 1},
+               {18, 2, 9, 9}, {19, 3, 9, 1}, {44, 5, 9, 8}};
   for (const auto& c : cases) {
     EXPECT_EQ(PageCount(c.entries), c.pages) << c.entries;
     EXPECT_EQ(RowsOnPage(c.entries, 1), c.first_page_rows) << c.entries;
@@ -37,8 +37,8 @@ TEST(ListArithmetic, PagesOfNine) {
 TEST(ListArithmetic, PercentRoundsDownAndStaysWithinTheCollection) {
   struct Case {
     int marks, size, percent;
-  } cases[] = {{1, 3, 33}, {2, 3, 66}, {3, 3, 100}, {3, 10, 30}, {0, 10, 0}, {9, 10, 90},
-               {0, 0, 0},  {4, 0, 0},  {5, 3, 100}, {1, 7, 14}};
+  } cases[] = {{1, 3, 33},  {2, 3, 66}, {3, 3, 100}, {3, 10, 30}, {0, 10, 0},
+               {9, 10, 90}, {0, 0, 0},  {4, 0, 0},   {5, 3, 100}, {1, 7, 14}};
   for (const auto& c : cases) {
     EXPECT_EQ(PercentComplete(c.marks, c.size), c.percent) << c.marks << " of " << c.size;
   }
@@ -224,10 +224,14 @@ TEST_F(GameSelectTest, ChoiceMarkerWrapsAndIgnoresOtherKeys) {
   struct Case {
     std::vector<std::string> keys;
     int row;
-  } cases[] = {{{Key::kUp}, 15},         {{Key::kUp, Key::kDown}, 13},
-               {{Key::kDown}, 14},       {{"s", "S", "2"}, 13},
-               {{"w"}, 15},              {{"W", "8"}, 14},
-               {{"x", Key::kPageDown}, 13}, {{Key::kDown, Key::kLeft, "q"}, 14}};
+  } cases[] = {{{Key::kUp}, 15},
+               {{Key::kUp, Key::kDown}, 13},
+               {{Key::kDown}, 14},
+               {{"s", "S", "2"}, 13},
+               {{"w"}, 15},
+               {{"W", "8"}, 14},
+               {{"x", Key::kPageDown}, 13},
+               {{Key::kDown, Key::kLeft, "q"}, 14}};
   for (const auto& c : cases) {
     testing::TestIo other;
     GameSelectContext c2{other.io, data, cat, db, sel};
@@ -369,8 +373,8 @@ TEST_F(GameSelectTest, ACollectionsLocksAndItsOpenPuzzle) {
        {"Sea2|1|241220261000|75|9|5|0|0", "Sea7|1|241220261000|600|9|5|0|0"});
   sel.collection_position = 5;
   // The open puzzle is the fourth; Down stops there.
-  t.keys.Keys({Key::kDown, Key::kEnter, Key::kDown, Key::kDown, Key::kEnter, Key::kDown,
-               Key::kDown, Key::kDown, Key::kDown, Key::kDown});
+  t.keys.Keys({Key::kDown, Key::kEnter, Key::kDown, Key::kDown, Key::kEnter, Key::kDown, Key::kDown,
+               Key::kDown, Key::kDown, Key::kDown});
   EXPECT_EQ(Run(), std::nullopt);
   EXPECT_EQ(sel.selected_collection, 3);
   EXPECT_EQ(sel.collection_position, 0) << "opening a collection sets the position to 0";

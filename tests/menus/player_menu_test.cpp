@@ -332,10 +332,14 @@ TEST(PlayerMenuLetters, LettersStandInForTheFunctionKeys) {
     std::string screen_title;  // the screen it opens, waiting for a key
     Go go;                     // or where the menu leads
   } cases[] = {
-      {"N", "Create Player!", Go::kExit},  {"n", "Create Player!", Go::kExit},
-      {"E", "Edit Player", Go::kExit},     {"e", "Edit Player", Go::kExit},
-      {"R", "", Go::kStatistics},          {"r", "", Go::kStatistics},
-      {"H", "", Go::kHelp},                {"h", "", Go::kHelp},
+      {"N", "Create Player!", Go::kExit},
+      {"n", "Create Player!", Go::kExit},
+      {"E", "Edit Player", Go::kExit},
+      {"e", "Edit Player", Go::kExit},
+      {"R", "", Go::kStatistics},
+      {"r", "", Go::kStatistics},
+      {"H", "", Go::kHelp},
+      {"h", "", Go::kHelp},
       {"?", "", Go::kHelp},
   };
   for (const auto& c : cases) {
