@@ -28,7 +28,7 @@ ScreenResult RunStep(const ScreenResult& from, const Platform& platform, Program
       return GoTo(Go::kGameSelect);
     case Go::kGameSelect: {
       GameSelectContext game{io, platform.dir, state.catalogue, state.players, state.selection};
-      const ScreenResult chosen = GameSelectMenu(game);
+      ScreenResult chosen = GameSelectMenu(game);
       if (chosen.go == Go::kPlay && state.selection.Empty()) return GoTo(Go::kPlayerSelect);
       return chosen;
     }

@@ -70,7 +70,7 @@ ScreenResult StartUp(Io& io, ProgramState& state, const DataDir& dir, FileOps& f
       return GoTo(Go::kPlayerSelect);
     }
     state.player_menu_mode = 2;
-    const ScreenResult form = PlayerSelectMenu(menu);
+    ScreenResult form = PlayerSelectMenu(menu);
     if (form.go == Go::kExit) return form;
   }
 }
