@@ -131,6 +131,14 @@ std::vector<std::string> Names(const std::string& prefix, int n) {
   return names;
 }
 
+// A free-play list of n puzzles P1 to Pn, all easy.
+CatalogueFixture FreePlay(int n) {
+  CatalogueFixture f;
+  f.free_play = Names("P", n);
+  for (const auto& name : f.free_play) f.puzzles.emplace_back(name, 10);
+  return f;
+}
+
 struct GameSelectTest : ::testing::Test {
   testing::TestIo t;
   testing::TempDir dir;
@@ -273,10 +281,7 @@ TEST_F(GameSelectTest, FreePlayListRowsTitleAndHint) {
 }
 
 TEST_F(GameSelectTest, FreePlayPagesArrowsAndChoice) {
-  CatalogueFixture f;
-  f.free_play = Names("P", 10);
-  for (const auto& n : f.free_play) f.puzzles.emplace_back(n, 10);
-  Load(f);
+  Load(FreePlay(10));
   sel.collection_position = 7;
   const std::string page1 = "[PGUP/DN] Page: 1 / 2 ";
   // Page Up on the first page, arrows that cannot move and W/S/8/2 change nothing.
@@ -316,10 +321,7 @@ TEST_F(GameSelectTest, FreePlayPagesArrowsAndChoice) {
 }
 
 TEST_F(GameSelectTest, NineEntriesMakeOnePage) {
-  CatalogueFixture f;
-  f.free_play = Names("P", 9);
-  for (const auto& n : f.free_play) f.puzzles.emplace_back(n, 10);
-  Load(f);
+  Load(FreePlay(9));
   t.keys.Keys({Key::kEnter, Key::kPageDown});
   EXPECT_EQ(Run(), std::nullopt);
   EXPECT_EQ(Cells(con(), 21, 40, 45), "[ ] P9");

@@ -324,51 +324,45 @@ TEST_F(PlayerMenuTest, AFailedSaveIsShownAndTheOldFileKept) {
   }
 }
 
-TEST(PlayerMenuLetters, LettersStandInForTheFunctionKeys) {
+TEST_F(PlayerMenuTest, LettersStandInForTheFunctionKeys) {
   // Terminals that keep F1, F2, F5 or F10 for themselves: N, E, R, and H or ?
   // (capital and small) do the same in the player select menu.
-  struct Case {
-    std::string key;
-    std::string screen_title;  // the screen it opens, waiting for a key
-    Go go;                     // or where the menu leads
-  } cases[] = {
-      {"N", "Create Player!", Go::kExit},
-      {"n", "Create Player!", Go::kExit},
-      {"E", "Edit Player", Go::kExit},
-      {"e", "Edit Player", Go::kExit},
-      {"R", "", Go::kStatistics},
-      {"r", "", Go::kStatistics},
-      {"H", "", Go::kHelp},
-      {"h", "", Go::kHelp},
-      {"?", "", Go::kHelp},
-  };
-  for (const auto& c : cases) {
-    testing::TestIo t;
-    testing::TempDir dir;
-    DataDir data{dir.Path()};
-    FailingOps files;
-    PlayerDb db;
-    int mode = 1;
-    dir.Write("PLAYER.DAT", Block(1, "Ann") + Block(2, "Bob"));
-    LineReader reader(dir.Path() / "PLAYER.DAT");
-    LoadPlayerIndex(db, reader);
-    PlayerMenuContext ctx{t.io, data, files, db, mode};
-    t.keys.Keys({Key::kDown, c.key});
-    if (c.screen_title.empty()) {
-      EXPECT_EQ(PlayerSelectMenu(ctx).go, c.go) << c.key;
-      EXPECT_EQ(mode, 0) << c.key;
-      continue;
-    }
-    EXPECT_THROW(PlayerSelectMenu(ctx), testing::ScriptEnded) << c.key;
-    const int col = c.screen_title == "Edit Player" ? 9 : 5;
-    EXPECT_EQ(Cells(t.screen, 11, col, col + static_cast<int>(c.screen_title.size()) - 1),
-              c.screen_title)
+  Players({{1, "Ann"}, {2, "Bob"}});
+  struct Opens {
+    std::string key, title;  // the screen it opens (waiting there for a key)
+    int col;
+  } screens[] = {{"N", "Create Player!", 5},
+                 {"n", "Create Player!", 5},
+                 {"E", "Edit Player", 9},
+                 {"e", "Edit Player", 9}};
+  for (const auto& c : screens) {
+    testing::TestIo other;
+    mode = 1;
+    PlayerMenuContext c2{other.io, data, files, db, mode};
+    other.keys.Keys({Key::kDown, c.key});
+    EXPECT_THROW(PlayerSelectMenu(c2), testing::ScriptEnded) << c.key;
+    EXPECT_EQ(Cells(other.screen, 11, c.col, c.col + static_cast<int>(c.title.size()) - 1), c.title)
         << c.key << "\n"
-        << ScreenDump(t.screen);
-    // E edits the player the marker is on.
-    if (c.key == "E") {
-      EXPECT_EQ(Cells(t.screen, 15, 9, 24), "Player name: Bob");
+        << ScreenDump(other.screen);
+    if (c.title == "Edit Player") {  // the player the marker is on
+      EXPECT_EQ(Cells(other.screen, 15, 9, 24), "Player name: Bob") << c.key;
     }
+  }
+  struct Leads {
+    std::string key;
+    Go go;
+  } leads[] = {{"R", Go::kStatistics},
+               {"r", Go::kStatistics},
+               {"H", Go::kHelp},
+               {"h", Go::kHelp},
+               {"?", Go::kHelp}};
+  for (const auto& c : leads) {
+    testing::TestIo other;
+    mode = 1;
+    PlayerMenuContext c2{other.io, data, files, db, mode};
+    other.keys.Keys({Key::kDown, c.key});
+    EXPECT_EQ(PlayerSelectMenu(c2).go, c.go) << c.key;
+    EXPECT_EQ(mode, 0) << c.key;
   }
 }
 
