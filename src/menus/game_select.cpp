@@ -2,7 +2,6 @@
 // play, a collection, back to player select), under the banner.
 #include "menus/game_select.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -49,8 +48,8 @@ void DrawMenu(GameSelectContext& ctx) {
   // A name longer than the game lets a player type (a hand-edited file) stops
   // short of the box.
   const std::string name = FieldText(header, PlayerField::kName);
-  const std::size_t room = ll::kBoxLeft - 1 - (kChoiceColumn + 13) + 1;
-  WriteLabelled(con, 11, "Game Select", ": " + name.substr(0, std::min(name.size(), room)));
+  constexpr int kNameColumn = kChoiceColumn + 13;  // after "Game Select: "
+  WriteLabelled(con, 11, "Game Select", ": " + name.substr(0, ll::kBoxLeft - kNameColumn));
   WriteAt(con, 13, kChoiceColumn, "[ ] Free Play a Puzzle", colour::kResting);
   WriteAt(con, 14, kChoiceColumn, "[ ] Play a Puzzle Collection", colour::kResting);
   WriteAt(con, 15, kChoiceColumn, "[ ] Back to Player Select", colour::kResting);

@@ -498,9 +498,12 @@ TEST_F(GameSelectTest, LongNamesStopAtTheBoxsInnerEdge) {
   f.free_play = {long_name};
   f.puzzles = {{long_name, 90}};
   f.collections = {{"An Extremely Long Collection Name", {long_name}}};
-  Load(f, {}, {long_name + "|1|x|59|0|0|0|0"});
+  // A player's name longer than the name entry allows (a hand-edited file) too.
+  Load(f, {}, {long_name + "|1|x|59|0|0|0|0"},
+       "[P1|Bartholomew Jones Smythe|01012026|01012026|0|0|0|0]");
   t.keys.Keys({Key::kEnter});
   EXPECT_EQ(Run(), std::nullopt);
+  EXPECT_EQ(Cells(con(), 11, 5, 38), "Game Select: Bartholomew Jones Sm╔");
   EXPECT_EQ(Cells(con(), 13, 40, 77), "[►] " + long_name.substr(0, 33) + "║") << ScreenDump(con());
   t.keys.Keys({Key::kDown, Key::kEnter});
   EXPECT_EQ(Run(), std::nullopt);
