@@ -64,6 +64,7 @@ ScreenResult StartUp(Io& io, ProgramState& state, const DataDir& dir, FileOps& f
     con.MoveTo(progress_row, col);
     con.Write(text);
   });
+  io.display.Show();  // the title screen with the catalogue's progress
 
   PlayerMenuContext menu{io, dir, files, state.players, state.player_menu_mode};
   for (;;) {

@@ -169,6 +169,8 @@ ScreenResult PlayerScreens::Run() {
       con_.SetColour(7, 0);
       con_.MoveTo(12 + s, 11);
       con_.WriteChar(16);
+      // Letters stand in for the function keys that some terminals keep for
+      // themselves: N for F1, E for F2, R for F5, H and ? for F10.
       const std::string key = WaitKey(ctx_.io);
       if (key == Key::kEscape) {
         return EndProgram(con_, std::string(kThanks));
@@ -182,13 +184,14 @@ ScreenResult PlayerScreens::Run() {
         ClearRegion(con_, 2, 11, 79, 24);
         WriteAt(con_, 11, 2, "Please Wait..", colour::kKeyName);
         con_.SetColour(colour::kResting);
+        ctx_.io.display.Show();  // seen while the player's block loads
         ctx_.players.current_player = s;
         return GoTo(Go::kPlayerChosen);
-      } else if (key == Key::kF1) {
+      } else if (key == Key::kF1 || key == "N" || key == "n") {
         Create(false, false);
         next = Next::kFullRedraw;
         redraw = true;
-      } else if (key == Key::kF2) {
+      } else if (key == Key::kF2 || key == "E" || key == "e") {
         redraw = true;
         if (auto failure = LoadPlayer(ctx_.players, ctx_.dir, s)) {
           // A rename would save tables that are not the player's.
@@ -198,10 +201,13 @@ ScreenResult PlayerScreens::Run() {
         }
         DrawBackdrop(con_);
         next = Edit(s);
-      } else if (key == Key::kF5 || key == Key::kF10) {
+      } else if (key == Key::kF5 || key == "R" || key == "r") {
         // Both screens leave the whole screen to be redrawn when the menu comes back.
         ctx_.player_menu_mode = PlayerMenuMode::kLaterVisit;
-        return GoTo(key == Key::kF5 ? Go::kStatistics : Go::kHelp);
+        return GoTo(Go::kStatistics);
+      } else if (key == Key::kF10 || key == "H" || key == "h" || key == "?") {
+        ctx_.player_menu_mode = PlayerMenuMode::kLaterVisit;
+        return GoTo(Go::kHelp);
       }
     }
   }

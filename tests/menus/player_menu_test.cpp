@@ -408,5 +408,47 @@ TEST_F(PlayerMenuTest, AnOverlongNameLeavesTheEditBoxBorderWhole) {
   EXPECT_EQ(Cells(con(), 15, 36, 49), std::string(14, ' '));
 }
 
+TEST_F(PlayerMenuTest, LettersStandInForTheFunctionKeys) {
+  // Terminals that keep F1, F2, F5 or F10 for themselves: N, E, R, and H or ?
+  // (capital and small) do the same in the player select menu.
+  Players({{1, "Ann"}, {2, "Bob"}});
+  struct Opens {
+    std::string key, title;  // the screen it opens (waiting there for a key)
+    int col;
+  } screens[] = {{"N", "Create Player!", 5},
+                 {"n", "Create Player!", 5},
+                 {"E", "Edit Player", 9},
+                 {"e", "Edit Player", 9}};
+  for (const auto& c : screens) {
+    testing::TestIo other;
+    mode = PlayerMenuMode::kTitleShown;
+    PlayerMenuContext c2{other.io, data, files, db, mode};
+    other.keys.Keys({Key::kDown, c.key});
+    EXPECT_THROW(PlayerSelectMenu(c2), testing::ScriptEnded) << c.key;
+    EXPECT_EQ(Cells(other.screen, 11, c.col, c.col + static_cast<int>(c.title.size()) - 1), c.title)
+        << c.key << "\n"
+        << ScreenDump(other.screen);
+    if (c.title == "Edit Player") {  // the player the marker is on
+      EXPECT_EQ(Cells(other.screen, 15, 9, 24), "Player name: Bob") << c.key;
+    }
+  }
+  struct Leads {
+    std::string key;
+    Go go;
+  } leads[] = {{"R", Go::kStatistics},
+               {"r", Go::kStatistics},
+               {"H", Go::kHelp},
+               {"h", Go::kHelp},
+               {"?", Go::kHelp}};
+  for (const auto& c : leads) {
+    testing::TestIo other;
+    mode = PlayerMenuMode::kTitleShown;
+    PlayerMenuContext c2{other.io, data, files, db, mode};
+    other.keys.Keys({Key::kDown, c.key});
+    EXPECT_EQ(PlayerSelectMenu(c2).go, c.go) << c.key;
+    EXPECT_EQ(mode, PlayerMenuMode::kLaterVisit) << c.key;
+  }
+}
+
 }  // namespace
 }  // namespace tavrix

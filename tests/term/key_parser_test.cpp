@@ -25,6 +25,8 @@ TEST(KeyParser, SequencesOfCommonTerminals) {
     std::vector<std::string> keys;
   } cases[] = {
       {"aZ5", {"a", "Z", "5"}},
+      // The player menu's letters for F1, F2, F5 and F10 arrive as themselves.
+      {"NnEeRrHh?", {"N", "n", "E", "e", "R", "r", "H", "h", "?"}},
       {"\r", {Key::kEnter}},
       {"\n", {Key::kEnter}},
       {"\x7f", {Key::kBackspace}},

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "menus/list_layout.h"
+
 namespace tavrix::check {
 
 // A best time shown in the lists, as minutes, a colon and two digits: up to 59:59.
@@ -13,8 +15,8 @@ inline constexpr int kBestTimeWidth = 5;
 
 // The free-play list: "[ ] " name " (" difficulty word ") Best: " time from column 40,
 // inside the box whose right edge is column 77.
-inline constexpr int kListFirstColumn = 40;
-inline constexpr int kListLastColumn = 76;
+inline constexpr int kListFirstColumn = list_layout::kFirstColumn;
+inline constexpr int kListLastColumn = list_layout::kLastColumn;
 inline int FreePlayRowLength(std::string_view name, std::string_view difficulty_word) {
   return 4 + static_cast<int>(name.size()) + 2 + static_cast<int>(difficulty_word.size()) + 2 + 6 +
          kBestTimeWidth;
@@ -36,7 +38,7 @@ inline constexpr int kReportLabelWidth = 25;
 inline constexpr int kReportCollectionLabelWidth = 20;
 
 // The collection list row: name " - " percent "% Complete " in 33 characters.
-inline constexpr int kCollectionRowWidth = 33;
+inline constexpr int kCollectionRowWidth = list_layout::kCollectionRowWidth;
 inline int CollectionRowLength(std::string_view name) {
   return static_cast<int>(name.size()) + 3 + 3 + 11;
 }
@@ -44,7 +46,8 @@ inline int CollectionRowLength(std::string_view name) {
 inline int CollectionTitleLength(std::string_view name) {
   return 1 + static_cast<int>(name.size()) + 16;
 }
-inline constexpr int kCollectionTitleRoom = 76 - 43 + 1;
+inline constexpr int kCollectionTitleRoom =
+    list_layout::kLastColumn - list_layout::kCollectionTitleColumn + 1;
 // The status panel's title "Collection: " name from column 48.
 inline int PanelCollectionLength(std::string_view name) {
   return 12 + static_cast<int>(name.size());
@@ -54,9 +57,7 @@ inline int PanelCollectionLength(std::string_view name) {
 // text viewer shows a report of any length.
 inline int ReportLines(int collections, int puzzles) { return 37 + collections + 11 * puzzles; }
 
-// "Easy", "Normal" or "Hard", as the puzzle lists and the status panel show them.
-inline std::string DifficultyWord(long long d) {
-  return d < 25 ? "Easy" : d <= 65 ? "Normal" : "Hard";
-}
+// The difficulty word of the lists and the status panel is the menus' DifficultyWord.
+using tavrix::DifficultyWord;
 
 }  // namespace tavrix::check
