@@ -21,8 +21,8 @@ namespace {
 
 // How the completion screen's keys act.
 enum class EndState {
-  kNextFreePlay = 1,    // free play, a next puzzle exists
-  kLastFreePlay = 2,    // free play, the last puzzle
+  kNextFreePlay = 1,  // free play, a next puzzle exists
+  kLastFreePlay = 2,  // free play, the last puzzle
   kNextInCollection = 3,
   kLastInCollection = 4,
 };
@@ -34,7 +34,8 @@ void Text(Console& con, int row, int col, std::string_view text) {
 
 // At most n characters of text.
 std::string_view Cut(std::string_view text, int n) {
-  return text.substr(0, static_cast<std::size_t>(std::clamp<long long>(n, 0, static_cast<long long>(text.size()))));
+  return text.substr(0, static_cast<std::size_t>(
+                            std::clamp<long long>(n, 0, static_cast<long long>(text.size()))));
 }
 
 void Save(PlayContext& ctx) {
@@ -232,8 +233,7 @@ ScreenResult PuzzleComplete(PlayContext& ctx, const PlayState& game) {
     con.SetForeground(7);
   }
 
-  const EndState state =
-      sel.selected_collection == 0 ? FreePlayEnding(ctx) : CollectionEnding(ctx);
+  const EndState state = sel.selected_collection == 0 ? FreePlayEnding(ctx) : CollectionEnding(ctx);
   for (;;) {
     const std::string key = WaitKey(ctx.io);
     switch (state) {

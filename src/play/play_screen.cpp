@@ -45,7 +45,7 @@ class Game {
   Game(PlayContext& ctx, PlayState& state)
       : ctx_(ctx), con_(ctx.io.screen), s_(state), panel_(ctx.status_column) {}
 
-  void SetUp(ArtLines background);
+  void SetUp(const ArtLines& background);
   Outcome Pass();
 
  private:
@@ -68,7 +68,7 @@ class Game {
   int panel_;
 };
 
-void Game::SetUp(ArtLines background) {
+void Game::SetUp(const ArtLines& background) {
   const ThemeColours& t = s_.theme;
   con_.SetColour(colour::kResting);
   con_.ClearScreen();
@@ -294,7 +294,7 @@ ScreenResult PlayPuzzle(PlayContext& ctx) {
     background = LoadArtSection(ctx.dir, "[BACKGROUND=" + state.theme.background + "]");
   }
   Game game(ctx, state);
-  game.SetUp(std::move(background));
+  game.SetUp(background);
   for (;;) {
     switch (game.Pass()) {
       case Outcome::kGoOn:

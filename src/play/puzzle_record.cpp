@@ -10,7 +10,8 @@
 namespace tavrix {
 
 long long WordsPerMinute(long long words, long long seconds) {
-  const double per_second = static_cast<double>(words) / static_cast<double>(seconds > 0 ? seconds : 1);
+  const double per_second =
+      static_cast<double>(words) / static_cast<double>(seconds > 0 ? seconds : 1);
   return static_cast<long long>(std::nearbyint(per_second * 60.0));
 }
 

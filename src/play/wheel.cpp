@@ -21,8 +21,8 @@ void At(Console& con, int row, int col, const std::string& text) {
 
 std::string ShuffleLetters(Random& random, std::string letters) {
   const int n = static_cast<int>(letters.size());
-  if (n < 2 || std::all_of(letters.begin(), letters.end(),
-                           [&](char c) { return c == letters[0]; })) {
+  if (n < 2 ||
+      std::all_of(letters.begin(), letters.end(), [&](char c) { return c == letters[0]; })) {
     return letters;
   }
   const std::string before = letters;

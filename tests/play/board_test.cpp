@@ -35,18 +35,28 @@ TEST(JunctionChar, EveryRuleOfEachCorner) {
     Corner corner;
     int side, end, expected;
   } cases[] = {
-      {Corner::kTopLeft, B, B, 218},     {Corner::kTopLeft, H, V, 197},
-      {Corner::kTopLeft, H, B, 194},     {Corner::kTopLeft, B, V, 195},
-      {Corner::kBottomLeft, B, B, 192},  {Corner::kBottomLeft, H, V, 197},
-      {Corner::kBottomLeft, H, B, 193},  {Corner::kBottomLeft, B, V, 195},
-      {Corner::kTopRight, B, B, 191},    {Corner::kTopRight, H, V, 197},
-      {Corner::kTopRight, H, B, 194},    {Corner::kTopRight, B, V, 180},
-      {Corner::kBottomRight, B, B, 217}, {Corner::kBottomRight, H, V, 197},
-      {Corner::kBottomRight, H, B, 193}, {Corner::kBottomRight, B, V, 180},
+      {Corner::kTopLeft, B, B, 218},
+      {Corner::kTopLeft, H, V, 197},
+      {Corner::kTopLeft, H, B, 194},
+      {Corner::kTopLeft, B, V, 195},
+      {Corner::kBottomLeft, B, B, 192},
+      {Corner::kBottomLeft, H, V, 197},
+      {Corner::kBottomLeft, H, B, 193},
+      {Corner::kBottomLeft, B, V, 195},
+      {Corner::kTopRight, B, B, 191},
+      {Corner::kTopRight, H, V, 197},
+      {Corner::kTopRight, H, B, 194},
+      {Corner::kTopRight, B, V, 180},
+      {Corner::kBottomRight, B, B, 217},
+      {Corner::kBottomRight, H, V, 197},
+      {Corner::kBottomRight, H, B, 193},
+      {Corner::kBottomRight, B, V, 180},
       // Anything else leaves the light shade: a letter, a junction, bars turned
       // the wrong way.
-      {Corner::kTopLeft, L, B, 176},     {Corner::kTopLeft, B, J, 176},
-      {Corner::kBottomRight, V, H, 176}, {Corner::kTopRight, H, H, 176},
+      {Corner::kTopLeft, L, B, 176},
+      {Corner::kTopLeft, B, J, 176},
+      {Corner::kBottomRight, V, H, 176},
+      {Corner::kTopRight, H, H, 176},
   };
   for (const Case& c : cases) {
     Console con;

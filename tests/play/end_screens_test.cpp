@@ -62,9 +62,8 @@ TEST_F(EndScreens, AFirstCompletionShowsTheSummaryAndSavesTheRecord) {
     EXPECT_EQ(Text(23, 50, 71), "R to retry this puzzle");
     EXPECT_EQ(t.screen.CharAt(17, 48), 218);
     EXPECT_EQ(t.screen.CharAt(25, 78), 217);
-    EXPECT_EQ(dir.Read("PLAYER.DAT"),
-              PlayerFile("[P1|Ann|01012026|21122026|140|14|3|4]", {},
-                         {"Letters|1|211220260905|40|6|12|1|1"}));
+    EXPECT_EQ(dir.Read("PLAYER.DAT"), PlayerFile("[P1|Ann|01012026|21122026|140|14|3|4]", {},
+                                                 {"Letters|1|211220260905|40|6|12|1|1"}));
     t.keys.Type("x");  // not a key of this screen
   });
   Then([&] {
@@ -146,9 +145,9 @@ TEST_F(EndScreens, AFirstMarkInACollectionUnlocksTheNextPuzzle) {
     EXPECT_EQ(At(21, 34).fg, 7);
     EXPECT_EQ(Text(23, 35, 65), "Press Y to play the next puzzle");
     EXPECT_EQ(Text(24, 35, 65), "Press ESC to return to the menu");
-    EXPECT_EQ(Played(), (std::vector<std::string>{TuneText(tune::kKeyword),
-                                                  TuneText(tune::kProgress),
-                                                  TuneText(tune::kUnlocked)}));
+    EXPECT_EQ(Played(),
+              (std::vector<std::string>{TuneText(tune::kKeyword), TuneText(tune::kProgress),
+                                        TuneText(tune::kUnlocked)}));
     // The selection has moved on already, and the progress is saved.
     EXPECT_EQ(sel.selected_puzzle, 5);
     EXPECT_EQ(sel.collection_position, 2);
@@ -262,8 +261,7 @@ TEST_F(EndScreens, TheTimeLimitScreenAndAnyOtherKey) {
     EXPECT_EQ(t.screen.CharAt(16, 32), 217);
     // The time and the word found are added; no completion, no record.
     EXPECT_EQ(players.player_totals[3], 2);
-    EXPECT_EQ(dir.Read("PLAYER.DAT"),
-              PlayerFile("[P1|Ann|01012026|21122026|160|11|2|3]", {}, {}));
+    EXPECT_EQ(dir.Read("PLAYER.DAT"), PlayerFile("[P1|Ann|01012026|21122026|160|11|2|3]", {}, {}));
     t.keys.Type("n");
   });
   EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
@@ -290,8 +288,7 @@ TEST_F(EndScreens, AFailedSaveIsToldAndTheNextSaveWritesEverything) {
   EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
   EXPECT_EQ(dir.Read("PLAYER.DAT"),
             PlayerFile("[P1|Ann|01012026|21122026|160|16|4|4]", {},
-                       {"Letters|1|211220260905|40|6|12|1|1",
-                        "Small|1|211220260906|20|6|20|0|0"}));
+                       {"Letters|1|211220260905|40|6|12|1|1", "Small|1|211220260906|20|6|20|0|0"}));
 }
 
 }  // namespace

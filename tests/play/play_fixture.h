@@ -178,9 +178,7 @@ struct PlayFixture : ::testing::Test {
   }
   void Then(std::function<void()> check) { keys.Then(std::move(check)); }
   // Plays until the script runs out (the screen then shows where it stopped).
-  void PlayUntilScriptEnds() {
-    EXPECT_THROW(PlayPuzzle(ctx), ScriptEnded) << ScreenDump(t.screen);
-  }
+  void PlayUntilScriptEnds() { EXPECT_THROW(PlayPuzzle(ctx), ScriptEnded) << ScreenDump(t.screen); }
   std::string Text(int row, int from, int to) const { return Cells(t.screen, row, from, to); }
   Cell At(int row, int col) const { return t.screen.At(row, col); }
   // The tunes played, without the "MB" in front.
@@ -189,7 +187,9 @@ struct PlayFixture : ::testing::Test {
     for (const auto& m : t.sound.played) v.push_back(m.substr(2));
     return v;
   }
-  std::string TuneText(int entry) const { return tunes.tune_table[static_cast<std::size_t>(entry)]; }
+  std::string TuneText(int entry) const {
+    return tunes.tune_table[static_cast<std::size_t>(entry)];
+  }
 };
 
 }  // namespace tavrix::testing

@@ -119,7 +119,8 @@ TEST_F(PlayScreen, EnterWithTwoLettersDoesNothing) {
 }
 
 TEST_F(PlayScreen, BackspaceAndDeleteClearTheStrip) {
-  Replace({"Letters", "30|0|0|0|0|2|1|2",
+  Replace({"Letters",
+           "30|0|0|0|0|2|1|2",
            {"LETTER|2,2|KHU", "LET|2,2|PVU", "TREE|2,4|XVU", "RET|0,0|OU", "TEL|0,0|OU"},
            "15000401000007"});
   t.keys.Type("LET").Keys({Key::kBackspace});
@@ -174,9 +175,9 @@ TEST_F(PlayScreen, InvalidAndDuplicateAttemptsCountAsErrors) {
   t.keys.Type("LET").Keys({Key::kEnter});
   t.keys.Type("LET").Keys({Key::kEnter});
   Then([&] {
-    EXPECT_EQ(Played(), (std::vector<std::string>{TuneText(tune::kInvalid),
-                                                  TuneText(tune::kBoardWordP),
-                                                  TuneText(tune::kDuplicate)}));
+    EXPECT_EQ(Played(),
+              (std::vector<std::string>{TuneText(tune::kInvalid), TuneText(tune::kBoardWordP),
+                                        TuneText(tune::kDuplicate)}));
     EXPECT_EQ(Text(7, 48, 68), "Invalid Attempts: 2  ");
     EXPECT_EQ(players.player_totals[4], 3 + 2);
     EXPECT_EQ(players.player_totals[2], 10 + 1);
@@ -431,7 +432,8 @@ TEST_F(PlayScreen, F4SwitchesSoundAndWritesItsLabelOverTheBag) {
 }
 
 TEST_F(PlayScreen, F4KeepsTheBackgroundOfTheColourInUse) {
-  Replace({"Letters", "30|0|0|0|0|2|1|2",
+  Replace({"Letters",
+           "30|0|0|0|0|2|1|2",
            {"LETTER|2,2|KHU", "LET|2,2|PVU", "TREE|2,4|XVU", "RET|0,0|OU", "TEL|0,0|OU"},
            "15000401000007"});
   t.keys.Type("L").Keys({Key::kF4});  // a letter leaves the board colours, 4 on 1
@@ -547,8 +549,9 @@ TEST_F(PlayScreen, LongNamesAreCutAtColumn79) {
   auto puzzles = testing::FixturePuzzles();
   const std::string long_name = "A Very Long Puzzle Name That Runs On";
   puzzles[0].name = long_name;
-  WriteCatalogue(puzzles, 3, "{A Collection With A Long Name Too|3}\r\n" + long_name +
-                                 "|1\r\n{/A Collection With A Long Name Too}");
+  WriteCatalogue(puzzles, 3,
+                 "{A Collection With A Long Name Too|3}\r\n" + long_name +
+                     "|1\r\n{/A Collection With A Long Name Too}");
   Choose(1, 1, 1);
   PlayUntilScriptEnds();
   EXPECT_EQ(Text(2, 48, 80), "Collection: A Collection With A ║");
@@ -579,11 +582,14 @@ TEST_F(PlayScreen, APuzzleThatCannotStartSaysSoAndGoesBack) {
     PuzzleBlock block;
     std::string message;
   } cases[] = {
-      {1, {"Elsewhere", "30|0|0|0|0|1|0|0", {"CATS|1,1|KHU"}},
+      {1,
+       {"Elsewhere", "30|0|0|0|0|1|0|0", {"CATS|1,1|KHU"}},
        "This puzzle cannot be played: it is missing from TXPUZ.DAT - press a key"},
-      {1, {"Letters", "30|0|0|0|0|1|0|0", {"CATS|1,1|PHU"}},
+      {1,
+       {"Letters", "30|0|0|0|0|1|0|0", {"CATS|1,1|PHU"}},
        "This puzzle cannot be played: it has no keyword - press a key"},
-      {1, {"Letters", "30|0|0|0|0|1|0|0", {"CATSDOGS|1,1|KHU"}},
+      {1,
+       {"Letters", "30|0|0|0|0|1|0|0", {"CATSDOGS|1,1|KHU"}},
        "This puzzle cannot be played: its keyword is too long - press a key"},
   };
   for (const Case& c : cases) {

@@ -1,9 +1,9 @@
 // Puzzle records, their marks and collection progress, as tables of cases.
-#include "play/puzzle_record.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "play/puzzle_record.h"
 
 namespace tavrix {
 namespace {
@@ -25,11 +25,10 @@ TEST(WordsPerMinute, DividesFirstAndRoundsHalvesToEven) {
   struct Case {
     long long words, seconds, wpm;
   } cases[] = {
-      {41, 40, 61},  // 41 / 40 = 1.025, times 60 falls just below 61.5
-      {3, 8, 22},    // 22.5 rounds to the even 22
-      {5, 8, 38},    // 37.5 rounds to the even 38
-      {10, 60, 10},
-      {4, 0, 240},   // no second counted: divided by 1
+      {41, 40, 61},               // 41 / 40 = 1.025, times 60 falls just below 61.5
+      {3, 8, 22},                 // 22.5 rounds to the even 22
+      {5, 8, 38},                 // 37.5 rounds to the even 38
+      {10, 60, 10}, {4, 0, 240},  // no second counted: divided by 1
       {0, 30, 0},
   };
   for (const Case& c : cases) {
@@ -54,11 +53,11 @@ TEST(UpdatePuzzleRecord, EachBestImprovedAloneAndTies) {
     GameResult game;
     std::string marks, after;
   } cases[] = {
-      {Game(50, 16, 3, 2), "T", "Small|3|211220260905|50|20|9|3|2"},    // 19.2 WPM
-      {Game(90, 33, 3, 2), "W", "Small|3|211220260905|60|22|9|3|2"},    // 22 WPM
-      {Game(120, 20, 1, 2), "I", "Small|3|211220260905|60|20|9|1|2"},   // 10 WPM
+      {Game(50, 16, 3, 2), "T", "Small|3|211220260905|50|20|9|3|2"},   // 19.2 WPM
+      {Game(90, 33, 3, 2), "W", "Small|3|211220260905|60|22|9|3|2"},   // 22 WPM
+      {Game(120, 20, 1, 2), "I", "Small|3|211220260905|60|20|9|1|2"},  // 10 WPM
       {Game(120, 20, 3, 4), "B", "Small|3|211220260905|60|20|9|3|4"},
-      {Game(60, 20, 3, 2), "", "Small|3|211220260905|60|20|9|3|2"},     // every value tied
+      {Game(60, 20, 3, 2), "", "Small|3|211220260905|60|20|9|3|2"},         // every value tied
       {Game(30, 30, 0, 5, 1), "TWIB", "Small|3|211220260905|30|60|9|0|5"},  // keyword time stays
   };
   for (const Case& c : cases) {

@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Console blank;
   for (int r = 1; r <= kRows; ++r) {
     for (int c = 1; c <= kCols; ++c) {
-      const bool inside = r >= kBoardTop && r <= kBoardBottom && c >= kBoardLeft && c <= kBoardRight;
+      const bool inside =
+          r >= kBoardTop && r <= kBoardBottom && c >= kBoardLeft && c <= kBoardRight;
       if (!inside && !(con.At(r, c) == blank.At(r, c))) __builtin_trap();
     }
   }
