@@ -76,6 +76,15 @@ TEST_F(EndScreens, AFirstCompletionShowsTheSummaryAndSavesTheRecord) {
   EXPECT_EQ(t.screen.CharAt(11, 30), 201);
 }
 
+TEST_F(EndScreens, APictureWiderThanTheScreenKeepsItsBoxOnTheScreen) {
+  dir.Write("GRAPHICS.DAT",
+            CrLf({"[TAVRIX=PUZCOMPLETE]", std::string(100, '#'), "[/TAVRIX=PUZCOMPLETE]"}));
+  CompleteLetters();
+  PlayUntilScriptEnds();
+  EXPECT_EQ(t.screen.CharAt(2, 1), 218) << ScreenDump(t.screen);
+  EXPECT_EQ(t.screen.CharAt(11, 39), 217);
+}
+
 TEST_F(EndScreens, RetryKeepsThePuzzleAndEscapeGoesBackToTheMenu) {
   CompleteLetters();
   t.keys.Type("R");

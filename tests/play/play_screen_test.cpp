@@ -332,6 +332,12 @@ TEST_F(PlayScreen, TheClockCountsEachChangeOfTheSecond) {
   EXPECT_LE(t.keys.Waits(), 2 * 65 + 4);
 }
 
+TEST_F(PlayScreen, NineHoursOpenDoNotWrapTheClock) {
+  t.keys.Pause(32768 + 60);  // past what a 16-bit count holds
+  PlayUntilScriptEnds();
+  EXPECT_EQ(Text(6, 48, 68), "Time Elapsed: 547:08 ");
+}
+
 // A sound that takes its time: the pass that plays it is held up for 5 seconds.
 struct SlowSound : Sound {
   explicit SlowSound(testing::FakeClock& c) : clock(c) {}
