@@ -8,7 +8,6 @@
 #include "console/input.h"
 #include "console/keys.h"
 #include "console/screen_parts.h"
-#include "console/text_number.h"
 #include "data/art.h"
 #include "data/date_text.h"
 #include "data/fields.h"

@@ -1,6 +1,8 @@
 // The key help and the word bag.
 #include "play/side_panel.h"
 
+#include <algorithm>
+
 #include "console/draw.h"
 #include "data/fields.h"
 
