@@ -21,6 +21,7 @@ inline const std::string kBackspace = "\x08";
 inline const std::string kEnter = "\x0d";
 inline const std::string kEscape = "\x1b";
 inline const std::string kSpace = " ";
+inline const std::string kTab = "\t";
 inline const std::string kF1 = ExtendedKey(scan::kF1);
 inline const std::string kF2 = ExtendedKey(scan::kF2);
 inline const std::string kF3 = ExtendedKey(scan::kF3);
@@ -41,5 +42,9 @@ inline const std::string kCtrlRight = ExtendedKey(scan::kCtrlRight);
 }  // namespace Key
 
 inline bool IsExtended(std::string_view key) { return key.size() == 2 && key[0] == '\0'; }
+
+// Alt and a printable character: Escape followed by the character, as the terminal
+// sends it, kept together so that no screen reads it as Escape (none acts on it).
+inline std::string AltKey(char c) { return std::string{'\x1b', c}; }
 
 }  // namespace tavrix

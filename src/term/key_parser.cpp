@@ -201,6 +201,12 @@ bool KeyParser::TakeEscape(bool timed_out) {
     }
     if (!timed_out) return false;
   }
+  // Escape and a printable character at once is Alt and that character.
+  if (kind != '[' && kind != 'O' && kind >= 0x20 && kind <= 0x7e) {
+    buf_.erase(0, 2);
+    Emit(AltKey(kind));
+    return true;
+  }
   // Escape followed by something else (or a sequence cut short): the Escape alone;
   // the bytes after it are read as keys of their own.
   buf_.erase(0, 1);

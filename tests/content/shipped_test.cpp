@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <set>
 
 #include "builtin_lists.h"
@@ -159,19 +160,23 @@ TEST(Shipped, LineFiftyFourOfTheGuideStartsASection) {
   EXPECT_EQ(lines[53], "2  PLAYING A PUZZLE");
   EXPECT_TRUE(lines[52].empty()) << "a blank line before the heading";
   // The contents list names the lines its sections start on.
+  // A contents line: "   3  When a puzzle ends ...... line 111".
+  const std::regex entry(R"(^ *([0-9]+  .*?) \.{3,} line +([0-9]+)$)");
+  int entries = 0;
   for (const auto& l : lines) {
-    const auto dots = l.find(" .... ");
-    if (dots == std::string::npos) continue;
-    const int n = static_cast<int>(ReadInt(l.substr(l.rfind("line") + 4)));
+    std::smatch m;
+    if (!std::regex_match(l, m, entry)) continue;
+    ++entries;
+    const int n = std::stoi(m[2].str());
     ASSERT_GE(n, 1);
     ASSERT_LE(n, static_cast<int>(lines.size()));
     const std::string heading = lines[static_cast<std::size_t>(n - 1)];
-    std::string title = l.substr(0, dots);
-    title = title.substr(title.find_first_not_of(' '));
+    const std::string title = m[1].str();
     std::string upper;
     for (char c : title) upper += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     EXPECT_EQ(heading, upper) << "contents line: " << l;
   }
+  EXPECT_EQ(entries, 10) << "the contents list has one line a section";
 }
 
 TEST(Shipped, ArtFileIsCodePage437WithLineEnds) {

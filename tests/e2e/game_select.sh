@@ -73,6 +73,11 @@ hasnt "Select Puzzle"
 keys Down Enter
 wait_for "(Seven Seas): Select Puzzle"
 keys Down Down Down Enter
+wait_for "Collection: Seven Seas"
+# Quitting the puzzle (Escape, then Y) saves nothing.
+keys Escape
+sleep 0.3
+keys Y
 wait_for "Game Select: Ann"
 has "Completed a Puzzle: 3 "
 has "[►] Free Play a Puzzle"

@@ -1,5 +1,5 @@
 // Fuzz target: any byte stream, split at any points and fed at any times, gives
-// only well-formed key texts.
+// only well-formed key texts (a character, an extended key or an Alt key).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::string k; !(k = parser.Next(now)).empty();) {
       const bool one = k.size() == 1 && k[0] != '\0';
       const bool extended = k.size() == 2 && k[0] == '\0';
-      if (!one && !extended) std::abort();
+      const bool alt = k.size() == 2 && k[0] == '\x1b' && k[1] >= 0x20 && k[1] <= 0x7e;
+      if (!one && !extended && !alt) std::abort();
     }
   }
   parser.Next(now + 1);

@@ -47,7 +47,6 @@ TEST(KeyParser, SequencesOfCommonTerminals) {
        {Key::kCtrlRight, Key::kCtrlLeft, Key::kCtrlRight, Key::kCtrlLeft}},
       {"\x1b[1;2P\x1b[1;3A", {Key::kF1, Key::kUp}},
       {"\x1b[2~\x1b[17~\x1b[200~x", {"x"}},  // keys the game does not use give nothing
-      {"\x1bx", {Key::kEscape, "x"}},
       {"\x1b\x1b[A", {Key::kEscape, Key::kUp}},
       {std::string("a\0b", 3), {"a", "b"}},
   };
@@ -79,6 +78,29 @@ TEST(KeyParser, LoneEscapeWaitsFiftyMilliseconds) {
   EXPECT_EQ(p.Next(10.05), Key::kEscape);
   EXPECT_EQ(p.Next(10.06), "");
   EXPECT_EQ(p.Deadline(), std::numeric_limits<double>::infinity());
+}
+
+// Alt and a letter arrives as Escape and the letter together; read as Escape it
+// would quit the play screen unasked.
+TEST(KeyParser, EscapeWithAPrintableCharacterAtOnceIsAnAltKey) {
+  EXPECT_EQ(KeysOf("\x1bx"), std::vector<std::string>{AltKey('x')});
+  EXPECT_EQ(KeysOf("\x1bY\x1b \x1b~"),
+            (std::vector<std::string>{AltKey('Y'), AltKey(' '), AltKey('~')}));
+  EXPECT_EQ(KeysOf("\x1b\x1bq"), (std::vector<std::string>{Key::kEscape, AltKey('q')}));
+  EXPECT_EQ(KeysOf("\x1b\t"), (std::vector<std::string>{Key::kEscape, Key::kTab}));
+  EXPECT_NE(AltKey('y'), Key::kEscape);
+
+  KeyParser p;  // the letter in a later read, still within the Escape's wait
+  p.Feed("\x1b", 1.0);
+  EXPECT_EQ(p.Next(1.01), "");
+  p.Feed("y", 1.02);
+  EXPECT_EQ(p.Next(1.02), AltKey('y'));
+
+  KeyParser late;  // a lone Escape stays Escape; the letter after the wait is a key
+  late.Feed("\x1b", 1.0);
+  EXPECT_EQ(late.Next(1.06), Key::kEscape);
+  late.Feed("y", 1.07);
+  EXPECT_EQ(late.Next(1.07), "y");
 }
 
 TEST(KeyParser, SequenceSplitAcrossReadsIsJoined) {

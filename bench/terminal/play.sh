@@ -1,0 +1,129 @@
+#!/usr/bin/env bash
+# Measures the play screen of the first shipped free-play puzzle in a real terminal
+# (tmux, 80x25) with its clock running:
+#  - CPU: the share of one core used over 20 s while the puzzle waits for keys;
+#  - terminal bytes written for one typed letter, one clock tick and one
+#    submitted board word (uncovered on the board);
+#  - key to screen: from the game reading a typed letter to its writing the
+#    changed screen, taken from the system calls (needs strace; skipped without).
+# Usage: bench/terminal/play.sh [path/to/tavrix]
+set -euo pipefail
+top=$(cd "$(dirname "$0")/../.." && pwd)
+TAVRIX=${1:-$top/build/release/src/app/tavrix}
+TAVRIX=$(realpath "$TAVRIX" 2>/dev/null || echo "$TAVRIX")
+[ -x "$TAVRIX" ] || { echo "build the game first (./scripts/play builds it)"; exit 1; }
+SOCK="tavrix-bench-play-$$"
+WORK=$(mktemp -d)
+trap 'tmux -L "$SOCK" kill-server 2>/dev/null || true; rm -rf "$WORK"' EXIT
+
+cp "$top/assets/TXPUZ.DAT" "$top/assets/GRAPHICS.DAT" "$WORK"/
+printf '%s\r\n' '[P1|Ann|01012026|01012026|0|0|0|0]' '{COLLECTIONS}' '{/COLLECTIONS}' \
+  '{PUZZLES}' '{/PUZZLES}' '[/P1]' >"$WORK/PLAYER.DAT"
+# The first free-play puzzle and its words: board words (kind b) or bag words (o).
+first=$(tr -d '\r' <"$WORK/TXPUZ.DAT" | awk '/^\[FREEPLAY\]$/ { getline; print; exit }')
+words() {
+  tr -d '\r' <"$WORK/TXPUZ.DAT" | awk -v name="$first" -v kind="$1" '
+    index($0, "{" name "|") == 1 { inside = 1; n = 0; next }
+    inside && $0 == "{/" name "}" { exit }
+    inside && ++n > 3 { split($0, f, "|"); bag = substr(f[3], 1, 1) == "O"
+                        if ((kind == "o") == bag) print f[1] }'
+}
+mapfile -t board < <(words b)
+[ ${#board[@]} -ge 2 ] || { echo "the first free-play puzzle has too few board words"; exit 1; }
+
+printf 'set -g status off\n' >"$WORK/.tmux.conf"
+tmux -L "$SOCK" -f "$WORK/.tmux.conf" new-session -d -s b -x 80 -y 25 \
+  "cd '$WORK' && LANG=C.UTF-8 '$TAVRIX'; sleep 600"
+pane() { tmux -L "$SOCK" capture-pane -p -t b; }
+keys() { tmux -L "$SOCK" send-keys -t b "$@"; }
+wait_for() {
+  for _ in $(seq 100); do
+    pane | grep -qF -- "$1" && return 0
+    sleep 0.1
+  done
+  echo "timed out waiting for: $1"; pane; exit 1
+}
+wait_for "Player Select Menu"
+keys Enter
+wait_for "Game Select"
+keys Enter
+wait_for "Select a puzzle"
+keys Enter
+wait_for "Time Elapsed"
+shell=$(tmux -L "$SOCK" display -p -t b '#{pane_pid}')
+pid=$(pgrep -P "$shell" tavrix)
+
+ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+hz=$(getconf CLK_TCK)
+t0=$(ticks)
+sleep 20
+t1=$(ticks)
+awk -v d=$((t1 - t0)) -v hz="$hz" \
+  'BEGIN { printf "play screen CPU: %.2f%% of one core over 20 s (clock running)\n", 100 * d / hz / 20 }'
+
+# Waits until just after a whole second of the wall clock: the game's clock moves
+# at the half second, so a window from here of 0.3 s holds no tick.
+after_whole_second() {
+  while [ "$(date +%N | cut -c1)" != 0 ]; do sleep 0.01; done
+}
+# bytes KEYS...: the bytes the game writes for the keys, in a window without a tick.
+bytes() {
+  : >"$WORK/out.bytes"
+  after_whole_second
+  tmux -L "$SOCK" pipe-pane -o -t b "cat >> '$WORK/out.bytes'"
+  sleep 0.05
+  keys "$@"
+  sleep 0.25
+  tmux -L "$SOCK" pipe-pane -t b
+  wc -c <"$WORK/out.bytes"
+}
+letter=${board[0]:0:1}
+echo "terminal bytes for one typed letter: $(bytes "$letter")"
+keys BSpace
+sleep 0.2
+
+: >"$WORK/out.bytes"
+after_whole_second
+tmux -L "$SOCK" pipe-pane -o -t b "cat >> '$WORK/out.bytes'"
+sleep 5
+tmux -L "$SOCK" pipe-pane -t b
+awk -v b="$(wc -c <"$WORK/out.bytes")" \
+  'BEGIN { printf "terminal bytes per clock tick: %.1f (5 ticks)\n", b / 5 }'
+
+keys -l "${board[1]}"
+sleep 0.3
+echo "terminal bytes for a submitted board word (${#board[1]} letters uncovered): $(bytes Enter)"
+
+if command -v strace >/dev/null; then
+  strace -f -tt -e trace=read,write -p "$pid" -o "$WORK/calls" 2>/dev/null &
+  tracer=$!
+  sleep 1
+  for w in "${board[@]:2}"; do
+    for ((i = 0; i < ${#w}; i++)); do
+      keys -l "${w:i:1}"
+      sleep 0.15
+    done
+    keys BSpace BSpace BSpace BSpace BSpace BSpace BSpace
+    sleep 0.2
+  done
+  for ((i = 0; i < 5; i++)); do
+    keys -l "${board[0]:i%${#board[0]}:1}"
+    sleep 0.15
+    keys BSpace
+    sleep 0.15
+  done
+  kill "$tracer" 2>/dev/null || true
+  wait "$tracer" 2>/dev/null || true
+  # From each read of the keyboard (fd 0) to the end of the next write to the
+  # terminal (fd 1).
+  awk '
+    function secs(t,  p) { split(t, p, ":"); return p[1] * 3600 + p[2] * 60 + p[3] }
+    { for (i = 2; i <= NF; i++) if ($i ~ /^(read|write)\(/) break
+      if (i > NF) next; t = secs($(i - 1)) }
+    $i ~ /^read\(0,/ && $0 !~ / = -1 / && $0 !~ / = 0$/ { at = t; next }
+    at && $i ~ /^write\(1,/ { d = (t - at) * 1000; n++; sum += d; if (d > max) max = d; at = 0 }
+    END { if (n) printf "key to screen: %d keys, mean %.2f ms, longest %.2f ms\n", n, sum / n, max
+          else print "key to screen: no keys seen" }' "$WORK/calls"
+else
+  echo "key to screen: strace not installed, not measured"
+fi

@@ -1,0 +1,103 @@
+// The board's cells, bars and junctions.
+#include "play/board.h"
+
+namespace tavrix {
+
+namespace {
+
+constexpr int kDiamond = 4, kVertical = 179, kHorizontal = 196, kUnknownJunction = 176;
+constexpr int kBlank = 32;
+
+void Put(Console& con, int row, int col, int ch) {
+  con.MoveTo(row, col);
+  con.WriteChar(static_cast<std::uint8_t>(ch));
+}
+
+// Board cell of letter k, when it lies inside rows 1 to 11 and columns 1 to 21
+// (outside them a cell would run into the frame or the panels).
+bool CellOnBoard(const WordEntry& word, int k, int& row, int& col) {
+  const long long r = word.CellRow(k), c = word.CellColumn(k);
+  if (r < 1 || r > kBoardRows || c < 1 || c > kBoardCols) return false;
+  row = static_cast<int>(CellScreenRow(r));
+  col = static_cast<int>(CellScreenColumn(c));
+  return true;
+}
+
+bool Drawn(const WordEntry& word) { return word.IsBoardWord() && word.HasCells(); }
+
+}  // namespace
+
+void DrawWordCells(Console& con, const ThemeColours& theme, const WordEntry& word, bool covered) {
+  if (!Drawn(word)) return;
+  if (theme[3] != theme[4]) con.SetColour(theme[3], theme[4]);
+  const int n = static_cast<int>(word.text.size());
+  for (int k = 0; k < n; ++k) {
+    int row = 0, col = 0;
+    if (!CellOnBoard(word, k, row, col)) continue;
+    if (covered) {
+      Put(con, row, col, kDiamond);
+      Put(con, row, col - 1, kVertical);
+      Put(con, row, col + 1, kVertical);
+      Put(con, row - 1, col, kHorizontal);
+      Put(con, row + 1, col, kHorizontal);
+    } else {
+      Put(con, row, col, static_cast<unsigned char>(word.text[static_cast<std::size_t>(k)]));
+    }
+  }
+}
+
+int JunctionChar(const Console& con, int row, int col, Corner corner) {
+  const bool top = corner == Corner::kTopLeft || corner == Corner::kTopRight;
+  const bool left = corner == Corner::kTopLeft || corner == Corner::kBottomLeft;
+  const int y = top ? row - 1 : row + 1;
+  const int x = left ? col - 1 : col + 1;
+  // Only the neighbours pointing away from the cell tell anything: the two towards
+  // it hold the cell's own bars. Outside the reading range a neighbour is blank.
+  const int side = left ? (x > kBoardLeft ? con.CharAt(y, x - 1) : kBlank)
+                        : (x < kBoardRight - 1 ? con.CharAt(y, x + 1) : kBlank);
+  const int end = top ? (y > kBoardTop ? con.CharAt(y - 1, x) : kBlank)
+                      : (y < kBoardBottom ? con.CharAt(y + 1, x) : kBlank);
+  // Per corner: both blank, both bars, side bar only, end bar only.
+  struct Rule {
+    int open, cross, side_only, end_only;
+  };
+  static constexpr Rule kRules[] = {
+      {218, 197, 194, 195},  // top-left
+      {192, 197, 193, 195},  // bottom-left
+      {191, 197, 194, 180},  // top-right
+      {217, 197, 193, 180},  // bottom-right
+  };
+  const Rule& r = kRules[static_cast<int>(corner) - 1];
+  if (side == kBlank && end == kBlank) return r.open;
+  if (side == kHorizontal && end == kVertical) return r.cross;
+  if (side == kHorizontal && end == kBlank) return r.side_only;
+  if (side == kBlank && end == kVertical) return r.end_only;
+  return kUnknownJunction;
+}
+
+void DrawWordCorners(Console& con, const WordEntry& word) {
+  if (!Drawn(word)) return;
+  const int n = static_cast<int>(word.text.size());
+  for (int k = 0; k < n; ++k) {
+    int row = 0, col = 0;
+    if (!CellOnBoard(word, k, row, col)) continue;
+    for (Corner corner :
+         {Corner::kTopLeft, Corner::kBottomLeft, Corner::kTopRight, Corner::kBottomRight}) {
+      const bool top = corner == Corner::kTopLeft || corner == Corner::kTopRight;
+      const bool left = corner == Corner::kTopLeft || corner == Corner::kBottomLeft;
+      const int y = top ? row - 1 : row + 1;
+      const int x = left ? col - 1 : col + 1;
+      if (con.CharAt(y, x) == kBlank) Put(con, y, x, JunctionChar(con, row, col, corner));
+    }
+  }
+}
+
+WordTable BuildBoard(Console& con, const TextList& puzzle_lines, const ThemeColours& theme) {
+  WordTable table = BuildWordTable(puzzle_lines);
+  for (const WordEntry& word : table.words) DrawWordCells(con, theme, word, true);
+  // Each junction is decided from the bars already drawn, so every cell comes first.
+  for (const WordEntry& word : table.words) DrawWordCorners(con, word);
+  return table;
+}
+
+}  // namespace tavrix

@@ -1,0 +1,306 @@
+// The completion and failure screens.
+#include "play/end_screens.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "console/draw.h"
+#include "console/input.h"
+#include "console/keys.h"
+#include "console/screen_parts.h"
+#include "data/art.h"
+#include "data/date_text.h"
+#include "data/fields.h"
+#include "data/records.h"
+#include "play/puzzle_record.h"
+
+namespace tavrix {
+
+namespace {
+
+// How the completion screen's keys act.
+enum class EndState {
+  kNextFreePlay = 1,  // free play, a next puzzle exists
+  kLastFreePlay = 2,  // free play, the last puzzle
+  kNextInCollection = 3,
+  kLastInCollection = 4,
+};
+
+void Text(Console& con, int row, int col, std::string_view text) {
+  con.MoveTo(row, col);
+  con.Write(UpToColumn79(text, col));
+}
+
+// At most n characters of text.
+std::string_view Cut(std::string_view text, int n) {
+  return text.substr(0, static_cast<std::size_t>(
+                            std::clamp<long long>(n, 0, static_cast<long long>(text.size()))));
+}
+
+void Save(PlayContext& ctx) {
+  if (SaveResult err = SavePlayer(ctx.players, ctx.dir, ctx.files)) {
+    ShowSaveError(ctx.io, err->Message());
+  }
+}
+
+// The row of the summary line a record mark stands beside.
+int MarkRow(char mark) {
+  switch (mark) {
+    case 'T':
+      return 15;
+    case 'W':
+      return 16;
+    case 'I':
+      return 17;
+    default:
+      return 18;
+  }
+}
+
+void Summary(Console& con, const PlayState& game, long long wpm) {
+  con.SetColour(colour::kResting);
+  Text(con, 15, 11, "Time Taken: " + MinSecText(game.elapsed_seconds));
+  con.MoveTo(16, 11);
+  con.Write("Speed:");
+  con.WriteNumber(wpm);
+  con.WriteLine("WPM");
+  con.MoveTo(17, 11);
+  con.Write("Invalid/Duplicate Attempts:");
+  con.WriteNumber(game.invalid_attempts);
+  con.MoveTo(18, 11);
+  if (game.bag_words_total > 0) {
+    con.Write("Bag Words:");
+    con.WriteNumber(game.bag_words_found);
+    con.Write("of");
+    con.WriteNumberLine(game.bag_words_total);
+  } else {
+    con.Write("Bag Words: None in this puzzle");
+  }
+  Text(con, 19, 11, "Keyword Found at: " + MinSecText(game.keyword_found_at));
+}
+
+void DrawLoadingBoxNow(Io& io) {
+  DrawLoadingBox(io.screen);
+  io.display.Show();
+}
+
+// The free-play ending: names the puzzle and offers the next one while there is one.
+EndState FreePlayEnding(PlayContext& ctx) {
+  Console& con = ctx.io.screen;
+  const TextList& list = ctx.catalogue.free_play_list;
+  const int n = ctx.selection.selected_puzzle;
+  con.SetColour(colour::kKeyName);
+  con.MoveTo(13, 11);
+  con.Write("Free Play (#");
+  con.WriteNumber(n);
+  con.Write("of");
+  con.WriteNumber(list.Count());
+  con.Write(") ");
+  con.Write(Cut(list[n], 80 - con.CursorCol() - 10));  // " Complete!" must fit too
+  con.WriteLine(" Complete!");
+  con.SetColour(colour::kKeyName);
+  con.MoveTo(19, 50);
+  if (n < list.Count()) {
+    con.Write(" Next Up: ");
+    con.Write(Cut(list[n + 1], 80 - con.CursorCol() - 1));  // and the blank after it
+    con.WriteLine(" ");
+    con.SetColour(colour::kResting);
+    Text(con, 21, 50, "Press; Y for next puzzle");
+    Text(con, 22, 50, "ESC to return to menu");
+    Text(con, 23, 50, "R to retry this puzzle");
+    DrawBox(con, 48, 17, 78, 25, BoxStyle::kSingle);
+    return EndState::kNextFreePlay;
+  }
+  Text(con, 18, 50, "Final Free Play Puzzle!");
+  con.SetColour(colour::kResting);
+  DrawBox(con, 47, 16, 78, 21, BoxStyle::kDouble);
+  Text(con, 19, 50, "Any key to to continue");
+  return EndState::kLastFreePlay;
+}
+
+void Congratulations(PlayContext& ctx, const std::string& collection) {
+  Console& con = ctx.io.screen;
+  con.ClearScreen();
+  con.SetForeground(10);
+  DrawArt(con, LoadArtSection(ctx.dir, "[TAVRIX=COLWIN]"), 19, 2, ArtMode::kOpaque);
+  PlayTuneRegardless(ctx.tunes, ctx.io.sound, tune::kCollectionDone);
+  const ArtLines tick = LoadArtSection(ctx.dir, "[TAVRIX=TICK]");
+  DrawArt(con, tick, 70, 2, ArtMode::kOpaque);
+  DrawArt(con, tick, 70, 9, ArtMode::kOpaque);
+  DrawArt(con, LoadArtSection(ctx.dir, "[TAVRIX=STAR]"), 1, 5, ArtMode::kOpaque);
+  con.SetForeground(7);
+  Text(con, 16, 10, "Congratulations!");
+  Text(con, 18, 10, "You have completed the " + collection + " Collection");
+  Text(con, 23, 50, "Press any key to continue..");
+}
+
+// The collection ending: the progress mark, then the next puzzle (the selection
+// moves on to it at once) or, after the last one, the way out.
+EndState CollectionEnding(PlayContext& ctx) {
+  Console& con = ctx.io.screen;
+  Selection& sel = ctx.selection;
+  const std::string collection = PuzzleName(ctx.catalogue.collection_list[sel.selected_collection]);
+  const bool progressed = AdvanceCollection(ctx.players, collection, sel.collection_position);
+  if (progressed) {
+    PlayTune(ctx.tunes, ctx.io.sound, tune::kProgress);
+    Save(ctx);
+  }
+  const TextList& puzzles = ctx.catalogue.collection_puzzles;
+  if (sel.collection_position < puzzles.Count()) {
+    const std::string next = RecordKey(puzzles[sel.collection_position + 1]);
+    con.SetForeground(10);
+    if (progressed) {
+      Text(con, 22, 35, "Unlocked a Puzzle: " + next);
+      con.SetForeground(18);
+      DrawArt(con, LoadArtSection(ctx.dir, "[TAVRIX=STAR]"), 60, 12, ArtMode::kOpaque);
+      con.SetForeground(7);
+      PlayTune(ctx.tunes, ctx.io.sound, tune::kUnlocked);
+    } else {
+      Text(con, 22, 35, "Next Puzzle: " + next);
+    }
+    DrawBox(con, 34, 21, 75, 25, BoxStyle::kSingle);
+    con.SetForeground(7);
+    Text(con, 23, 35, "Press Y to play the next puzzle");
+    Text(con, 24, 35, "Press ESC to return to the menu");
+    const TextList& headers = ctx.catalogue.puzzle_headers;
+    for (int i = 1; i <= headers.Count(); ++i) {
+      if (PuzzleName(headers[i]) == next) {
+        sel.selected_puzzle = i;
+        sel.collection_position += 1;
+        break;
+      }
+    }
+    return EndState::kNextInCollection;
+  }
+  Text(con, 22, 60, "Press a key..");
+  if (progressed) {
+    WaitKey(ctx.io);
+    Congratulations(ctx, collection);
+  }
+  return EndState::kLastInCollection;
+}
+
+// The title picture of the completion screen and its box, centred on column 40
+// (a picture wider than the screen keeps the box on the screen).
+void CompletionPicture(PlayContext& ctx) {
+  Console& con = ctx.io.screen;
+  con.SetColour(15, 0);
+  const ArtLines art = LoadArtSection(ctx.dir, "[TAVRIX=PUZCOMPLETE]");
+  const int width = static_cast<int>(std::min<std::size_t>(art[1].size(), 1000));
+  const int x = std::max(3, 40 - CeilDiv(width, 2));
+  DrawArt(con, art, x, 3, ArtMode::kOpaque);
+  DrawBox(con, x - 2, 2, x + 36, 11, BoxStyle::kSingle);
+}
+
+}  // namespace
+
+ScreenResult BackToMenu(Console& con) {
+  con.ClearScreen();
+  DrawLogo(con, 2, 19);
+  DrawBox(con, 1, 1, 80, 25, BoxStyle::kDouble);
+  return GoTo(Go::kGameSelect);
+}
+
+ScreenResult PuzzleComplete(PlayContext& ctx, const PlayState& game) {
+  Console& con = ctx.io.screen;
+  PlayerDb& db = ctx.players;
+  con.SetColour(colour::kResting);
+  con.ClearScreen();
+  db.player_totals[1] += game.elapsed_seconds;
+  db.player_totals[3] += 1;
+  CompletionPicture(ctx);
+
+  const Selection& sel = ctx.selection;
+  const std::string name =
+      sel.selected_collection == 0
+          ? ctx.catalogue.free_play_list[sel.selected_puzzle]
+          : RecordKey(ctx.catalogue.collection_puzzles[sel.collection_position]);
+  GameResult result;
+  result.elapsed_seconds = game.elapsed_seconds;
+  result.words_found = game.board_words_found + game.bag_words_found;
+  result.keyword_found_at = game.keyword_found_at;
+  result.invalid_attempts = game.invalid_attempts;
+  result.bag_words_found = game.bag_words_found;
+  UpdatePlayerHeader(db, ctx.io.clock);
+  const std::string marks = UpdatePuzzleRecord(db, name, result, MakeTimeStamp(ctx.io.clock));
+  Save(ctx);
+
+  Summary(con, game, WordsPerMinute(result.words_found, result.elapsed_seconds));
+  for (char mark : marks) {
+    con.SetForeground(10);
+    Text(con, MarkRow(mark), 3, "RECORD");
+    con.SetForeground(7);
+  }
+
+  const EndState state = sel.selected_collection == 0 ? FreePlayEnding(ctx) : CollectionEnding(ctx);
+  for (;;) {
+    const std::string key = WaitKey(ctx.io);
+    switch (state) {
+      case EndState::kNextFreePlay:
+        if (key == Key::kEscape) return BackToMenu(con);
+        if (key == "Y" || key == "y") {
+          DrawLoadingBoxNow(ctx.io);
+          ctx.selection.selected_puzzle += 1;
+          return GoTo(Go::kPlayNow);
+        }
+        if (key == "R" || key == "r") {
+          DrawLoadingBoxNow(ctx.io);
+          return GoTo(Go::kPlayNow);
+        }
+        break;
+      case EndState::kNextInCollection:
+        if (key == "Y" || key == "y") return GoTo(Go::kPlayNow);
+        if (key == Key::kEscape) return BackToMenu(con);
+        break;
+      case EndState::kLastFreePlay:
+      case EndState::kLastInCollection:
+        return BackToMenu(con);
+    }
+  }
+}
+
+ScreenResult PuzzleFailed(PlayContext& ctx, const PlayState& game, FailReason reason) {
+  Console& con = ctx.io.screen;
+  PlayerDb& db = ctx.players;
+  con.ClearScreen();
+  con.SetColour(15, 0);
+  if (reason == FailReason::kTimeLimit) {
+    DrawArt(con, LoadArtSection(ctx.dir, "[TAVRIX=PUZFAILTIME]"), 2, 2, ArtMode::kOpaque);
+    con.WriteLine();
+    con.SetForeground(15);
+    Text(con, 10, 3, "Time Limit Reached!");
+    con.SetForeground(7);
+    db.player_totals[1] += game.elapsed_seconds;
+    DrawBox(con, 2, 9, 32, 16, BoxStyle::kSingle);
+    UpdatePlayerHeader(db, ctx.io.clock);
+    Save(ctx);
+    Text(con, 12, 3, "Would you like to retry?");
+    Text(con, 14, 3, "Press Y to Retry");
+    Text(con, 15, 3, "Any other key returns to menu");
+  } else {
+    const ArtLines art = LoadArtSection(ctx.dir, "[TAVRIX=PUZFAILINV]");
+    const double half = static_cast<double>(std::min<std::size_t>(art[1].size(), 1000)) / 2;
+    const int x = std::max(1, 40 - static_cast<int>(std::nearbyint(half)));
+    DrawArt(con, art, x, 2, ArtMode::kOpaque);
+    Text(con, 13, 3, "Invalid try limit reached!");
+    DrawArt(con, LoadArtSection(ctx.dir, "[TAVRIX=TEDDY]"), 60, 13, ArtMode::kOpaque);
+    con.SetColour(colour::kResting);
+    Text(con, 15, 3, "Would you like to retry?");
+    Text(con, 16, 3, "Press Y to Retry");
+    Text(con, 17, 3, "Any other key returns to menu");
+    db.player_totals[1] += game.elapsed_seconds;
+    DrawBox(con, 2, 12, 32, 19, BoxStyle::kSingle);
+    UpdatePlayerHeader(db, ctx.io.clock);
+    Save(ctx);
+  }
+  const std::string key = WaitKey(ctx.io);
+  if (key == "Y" || key == "y") {
+    con.ClearScreen();
+    DrawLogo(con, 2, 19);
+    DrawBox(con, 1, 1, 80, 25, BoxStyle::kDouble);
+    return GoTo(Go::kPlayNow);
+  }
+  return BackToMenu(con);
+}
+
+}  // namespace tavrix

@@ -1,0 +1,63 @@
+// The state of one game on the play screen: the words, the theme, the letters on
+// the wheel and in the strip, the counters and what the lower right panel shows.
+// It is built afresh for every puzzle (a retry included) and handed to the end
+// screens when the game ends.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "console/console.h"
+#include "console/theme.h"
+#include "data/puzzle.h"
+
+namespace tavrix {
+
+// What the lower right panel shows.
+enum class Overlay { kKeyHelp, kWordBag };
+
+// The word bag's lines and the page shown.
+struct BagView {
+  std::vector<std::string> lines;  // line 1 is lines[0]
+  int page = 0;
+  int page_count = 0;
+};
+
+struct PlayState {
+  WordTable words;  // WordTable and Keyword
+  ThemeColours theme;
+  std::string tile_letters;  // TileLetters: the wheel, letter 1 selected
+  std::string entry_text;    // EntryText: the word typed so far
+  long long elapsed_seconds = 0;
+  int last_second = 0;  // the last seen second of the minute
+  bool quit_pending = false;
+  long long time_limit = 0;     // 0 = no limit (a negative limit is stored as 0)
+  long long invalid_limit = 0;  // 0 = no limit (the same)
+  long long invalid_attempts = 0;
+  long long board_words_found = 0;
+  long long board_words_total = 0;
+  long long bag_words_found = 0;
+  long long bag_words_total = 0;
+  long long keyword_found_at = 0;
+  Overlay overlay = Overlay::kKeyHelp;
+  BagView bag;
+  std::size_t clock_text_length = 0;  // how much of row 6 the clock wrote last
+
+  int KeywordLength() const { return static_cast<int>(words.keyword.size()); }
+  int EntryLength() const { return static_cast<int>(entry_text.size()); }
+  // The board cells' and typed letters' colours, and the frame's.
+  Colour BoardColour() const { return {theme[3], theme[4]}; }
+  Colour FrameColour() const { return {theme[1], theme[2]}; }
+};
+
+// The part of text that fits from column col up to column 79 (so that nothing
+// runs into the frame or onto the next row).
+inline std::string_view UpToColumn79(std::string_view text, int col) {
+  const int room = 80 - col;
+  if (room <= 0) return {};
+  return text.substr(0, std::min(text.size(), static_cast<std::size_t>(room)));
+}
+
+}  // namespace tavrix

@@ -1,0 +1,131 @@
+// The key help and the word bag.
+#include "play/side_panel.h"
+
+#include <algorithm>
+
+#include "console/draw.h"
+#include "data/fields.h"
+
+namespace tavrix {
+
+namespace {
+
+constexpr int kPanelLeft = 64, kPanelRight = 79;
+constexpr int kBodyTop = 15, kBodyBottom = 24;
+constexpr int kLinesPerPage = 8;
+
+// A key in white and its text in light grey.
+void KeyLine(Console& con, int row, std::string_view key, std::string_view text) {
+  con.MoveTo(row, kPanelLeft);
+  con.SetForeground(15);
+  con.Write(key);
+  con.SetForeground(7);
+  con.Write(text);
+}
+
+void DrawBagPage(Console& con, const BagView& bag) {
+  ClearRegion(con, kPanelLeft, kBodyTop, kPanelRight, kBodyBottom);
+  const int first = kLinesPerPage * (bag.page - 1);
+  const int last = std::min(kLinesPerPage * bag.page, static_cast<int>(bag.lines.size()));
+  for (int i = first; i < last; ++i) {
+    con.MoveTo(kBodyTop + (i - first), kPanelLeft);
+    con.Write(bag.lines[static_cast<std::size_t>(i)]);
+  }
+}
+
+void DrawBagFooter(Console& con, const BagView& bag) {
+  con.MoveTo(23, kPanelLeft);
+  con.Write("PGUP/DN - Page");
+  con.MoveTo(24, kPanelLeft);
+  con.WriteNumber(bag.page);
+  con.Write("of");
+  con.WriteNumber(bag.page_count);
+}
+
+}  // namespace
+
+std::vector<std::string> PackBagLines(const WordTable& words) {
+  std::vector<std::string> lines(1);
+  for (const WordEntry& w : words.words) {
+    if (!w.found || w.kind != WordKind::kBag) continue;
+    if (lines.back().size() + w.text.size() > 15) {
+      lines.push_back(w.text + " ");
+    } else {
+      lines.back() += w.text + " ";
+    }
+  }
+  return lines;
+}
+
+void ShowKeyHelp(Console& con, PlayState& state, std::string_view name, bool sound_on) {
+  ClearRegion(con, kPanelLeft, 12, kPanelRight, 13);
+  state.bag = {};
+  ClearRegion(con, kPanelLeft, kBodyTop, kPanelRight, kBodyBottom);
+  con.SetColour(colour::kKeyName);
+  con.MoveTo(12, kPanelLeft);
+  con.Write("Key Help");
+  con.SetColour(15, 0);
+  if (state.bag_words_total > 0) KeyLine(con, 13, "F2-", " Word Bag");
+  // White when the line above was not written, light grey after it.
+  con.MoveTo(kBodyTop, kPanelLeft);
+  con.Write(UpToColumn79(name, kPanelLeft));
+  KeyLine(con, 17, "<--", " Backspace");
+  KeyLine(con, 18, "<\xd9", " Submit Word");
+  KeyLine(con, 19, "\x18", " Shuffle");
+  KeyLine(con, 21, "\x1b\x1a", " Rotate");
+  KeyLine(con, 22, "SPACE", " Select");
+  KeyLine(con, 23, "F4", sound_on ? " Mute Sound" : " Enable Sound");
+  state.overlay = Overlay::kKeyHelp;
+  KeyLine(con, 24, "ESC", " Quit!");
+}
+
+void ShowWordBag(Console& con, PlayState& state) {
+  ClearRegion(con, kPanelLeft, 12, kPanelRight, 13);
+  state.overlay = Overlay::kWordBag;
+  state.bag = {};
+  ClearRegion(con, kPanelLeft, kBodyTop, kPanelRight, kBodyBottom);
+  con.SetColour(15, 0);
+  con.MoveTo(12, kPanelLeft);
+  con.Write("F1-");
+  con.SetForeground(7);
+  con.Write(" Key Help");
+  con.SetColour(colour::kKeyName);
+  con.MoveTo(13, kPanelLeft);
+  con.Write("Word Bag");
+  con.SetColour(colour::kResting);
+  if (state.bag_words_found == 0) {
+    con.MoveTo(kBodyTop, kPanelLeft);
+    con.Write("Nothing found!");
+    return;
+  }
+  BagView& bag = state.bag;
+  bag.lines = PackBagLines(state.words);
+  bag.page_count = CeilDiv(static_cast<int>(bag.lines.size()), kLinesPerPage);
+  bag.page = bag.page_count;
+  DrawBagPage(con, bag);
+  if (bag.page_count > 1) DrawBagFooter(con, bag);
+}
+
+void BagPageUp(Console& con, PlayState& state) {
+  BagView& bag = state.bag;
+  if (state.overlay != Overlay::kWordBag || state.bag_words_found <= 0 || bag.page_count <= 1 ||
+      bag.page <= 1) {
+    return;
+  }
+  --bag.page;
+  DrawBagPage(con, bag);
+  DrawBagFooter(con, bag);
+}
+
+void BagPageDown(Console& con, PlayState& state) {
+  BagView& bag = state.bag;
+  if (state.overlay != Overlay::kWordBag || state.bag_words_found <= 0 ||
+      bag.page >= bag.page_count) {
+    return;
+  }
+  ++bag.page;
+  DrawBagPage(con, bag);
+  DrawBagFooter(con, bag);
+}
+
+}  // namespace tavrix

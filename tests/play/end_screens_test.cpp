@@ -1,0 +1,304 @@
+// The completion and failure screens reached by playing the fixture puzzles: the
+// summary, the records and their marks, the collection progress and unlocks, the
+// keys of each ending and what is saved to PLAYER.DAT.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "console/keys.h"
+#include "play/play_fixture.h"
+
+namespace tavrix {
+namespace {
+
+using testing::CrLf;
+using testing::ScreenDump;
+
+struct EndScreens : testing::PlayFixture {
+  // Letters in 40 seconds: the keyword at 12 s, one invalid attempt, one bag word.
+  void CompleteLetters() {
+    t.keys.Pause(12).Type("LETTER").Keys({Key::kEnter}).Pause(28);
+    t.keys.Type("TEE").Keys({Key::kEnter}).Type("RET").Keys({Key::kEnter});
+    t.keys.Type("LET").Keys({Key::kEnter}).Type("TREE").Keys({Key::kEnter});
+  }
+  void CompleteCatsOrDogs(const std::string& keyword, double seconds = 20) {
+    t.keys.Pause(seconds).Type(keyword).Keys({Key::kEnter});
+    if (keyword == "CATS") t.keys.Type("CAT").Keys({Key::kEnter});
+  }
+  std::string PlayerFile(const std::string& header, const std::vector<std::string>& collections,
+                         const std::vector<std::string>& records) {
+    std::vector<std::string> lines{header, "{COLLECTIONS}"};
+    lines.insert(lines.end(), collections.begin(), collections.end());
+    lines.push_back("{/COLLECTIONS}");
+    lines.push_back("{PUZZLES}");
+    lines.insert(lines.end(), records.begin(), records.end());
+    lines.push_back("{/PUZZLES}");
+    lines.push_back("[/P1]");
+    return CrLf(lines);
+  }
+  bool Marked(int row) const { return Text(row, 3, 8) == "RECORD" && At(row, 3).fg == 10; }
+};
+
+TEST_F(EndScreens, AFirstCompletionShowsTheSummaryAndSavesTheRecord) {
+  CompleteLetters();
+  Then([&] {
+    EXPECT_EQ(Text(3, 27, 51), "**** PUZZLE COMPLETE ****") << ScreenDump(t.screen);
+    EXPECT_EQ(At(3, 27), (Cell{'*', 15, 0}));
+    EXPECT_EQ(t.screen.CharAt(2, 25), 218);
+    EXPECT_EQ(t.screen.CharAt(11, 63), 217);
+    EXPECT_EQ(Text(13, 11, 49), "Free Play (# 1 of 3 ) Letters Complete!");
+    EXPECT_EQ(At(13, 11), (Cell{'F', 0, 7}));
+    EXPECT_EQ(Text(15, 11, 27), "Time Taken: 0:40 ");
+    EXPECT_EQ(Text(16, 11, 23), "Speed: 6 WPM ");
+    EXPECT_EQ(Text(17, 11, 41), "Invalid/Duplicate Attempts: 1  ");
+    EXPECT_EQ(Text(18, 11, 29), "Bag Words: 1 of 2  ");
+    EXPECT_EQ(Text(19, 11, 33), "Keyword Found at: 0:12 ");
+    EXPECT_EQ(At(15, 11), (Cell{'T', 7, 0}));
+    for (int row = 15; row <= 18; ++row) EXPECT_EQ(Text(row, 3, 8), "      ") << row;
+    EXPECT_EQ(Text(19, 50, 65), " Next Up: Timed ");
+    EXPECT_EQ(At(19, 50), (Cell{' ', 0, 7}));
+    EXPECT_EQ(Text(21, 50, 73), "Press; Y for next puzzle");
+    EXPECT_EQ(Text(22, 50, 70), "ESC to return to menu");
+    EXPECT_EQ(Text(23, 50, 71), "R to retry this puzzle");
+    EXPECT_EQ(t.screen.CharAt(17, 48), 218);
+    EXPECT_EQ(t.screen.CharAt(25, 78), 217);
+    EXPECT_EQ(dir.Read("PLAYER.DAT"), PlayerFile("[P1|Ann|01012026|21122026|140|14|3|4]", {},
+                                                 {"Letters|1|211220260905|40|6|12|1|1"}));
+    t.keys.Type("x");  // not a key of this screen
+  });
+  Then([&] {
+    EXPECT_EQ(Text(12, 32, 40), "         ");
+    t.keys.Type("y");
+  });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kPlayNow);
+  EXPECT_EQ(sel.selected_puzzle, 2);
+  EXPECT_EQ(Text(12, 32, 40), "Loading..");
+  EXPECT_EQ(t.screen.CharAt(11, 30), 201);
+}
+
+TEST_F(EndScreens, APictureWiderThanTheScreenKeepsItsBoxOnTheScreen) {
+  dir.Write("GRAPHICS.DAT",
+            CrLf({"[TAVRIX=PUZCOMPLETE]", std::string(100, '#'), "[/TAVRIX=PUZCOMPLETE]"}));
+  CompleteLetters();
+  PlayUntilScriptEnds();
+  EXPECT_EQ(t.screen.CharAt(2, 1), 218) << ScreenDump(t.screen);
+  EXPECT_EQ(t.screen.CharAt(11, 39), 217);
+}
+
+TEST_F(EndScreens, RetryKeepsThePuzzleAndEscapeGoesBackToTheMenu) {
+  CompleteLetters();
+  t.keys.Type("R");
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kPlayNow);
+  EXPECT_EQ(sel.selected_puzzle, 1);
+  EXPECT_EQ(Text(12, 32, 40), "Loading..");
+  CompleteLetters();
+  t.keys.Keys({Key::kEscape});
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+  EXPECT_EQ(sel.selected_puzzle, 1);
+  EXPECT_EQ(Text(3, 19, 29), "|___   ___|");
+  EXPECT_EQ(players.player_puzzles[1], "Letters|2|211220260906|40|6|12|1|1");
+}
+
+TEST_F(EndScreens, EveryImprovedBestIsMarked) {
+  WritePlayers(PlayerFile("[P1|Ann|01012026|01012026|100|10|2|3]", {},
+                          {"Letters|1|010120260000|60|3|9|3|0"}));
+  CompleteLetters();
+  Then([&] {
+    for (int row = 15; row <= 18; ++row) EXPECT_TRUE(Marked(row)) << row << ScreenDump(t.screen);
+    EXPECT_EQ(At(15, 9), (Cell{' ', 7, 0}));
+  });
+  PlayUntilScriptEnds();
+  EXPECT_EQ(players.player_puzzles[1], "Letters|2|211220260905|40|6|9|1|1");
+}
+
+TEST_F(EndScreens, OnlyTheImprovedBestIsMarked) {
+  // Slower than before, the same bag words, fewer invalid attempts.
+  WritePlayers(PlayerFile("[P1|Ann|01012026|01012026|100|10|2|3]", {},
+                          {"Letters|1|010120260000|30|50|9|3|1"}));
+  CompleteLetters();
+  PlayUntilScriptEnds();
+  EXPECT_FALSE(Marked(15));
+  EXPECT_FALSE(Marked(16));
+  EXPECT_TRUE(Marked(17));
+  EXPECT_FALSE(Marked(18));
+  EXPECT_EQ(players.player_puzzles[1], "Letters|2|211220260905|30|50|9|1|1");
+}
+
+TEST_F(EndScreens, TheLastFreePlayPuzzleOffersOnlyTheMenu) {
+  Choose(0, 3);
+  CompleteCatsOrDogs("CATS");
+  Then([&] {
+    EXPECT_EQ(Text(13, 11, 47), "Free Play (# 3 of 3 ) Small Complete!");
+    EXPECT_EQ(Text(18, 50, 72), "Final Free Play Puzzle!");
+    EXPECT_EQ(At(18, 50), (Cell{'F', 0, 7}));
+    EXPECT_EQ(Text(19, 50, 71), "Any key to to continue");
+    EXPECT_EQ(t.screen.CharAt(16, 47), 201);
+    EXPECT_EQ(t.screen.CharAt(21, 78), 188);
+    EXPECT_EQ(Text(18, 11, 40), "Bag Words: None in this puzzle");
+    t.keys.Type("R");  // no retry here: any key leads to the menu
+  });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+  EXPECT_EQ(sel.selected_puzzle, 3);
+}
+
+TEST_F(EndScreens, AFirstMarkInACollectionUnlocksTheNextPuzzle) {
+  Choose(1, 4, 1);
+  CompleteCatsOrDogs("DOGS");
+  Then([&] {
+    EXPECT_EQ(Text(22, 35, 61), "Unlocked a Puzzle: Trio Two") << ScreenDump(t.screen);
+    EXPECT_EQ(At(22, 35).fg, 10);
+    EXPECT_EQ(Text(12, 60, 64), "  *  ");
+    EXPECT_EQ(Text(13, 60, 64), "*****");
+    EXPECT_EQ(At(13, 60), (Cell{'*', 18, 0}));  // blinking green
+    EXPECT_EQ(t.screen.CharAt(21, 34), 218);
+    EXPECT_EQ(At(21, 34).fg, 7);
+    EXPECT_EQ(Text(23, 35, 65), "Press Y to play the next puzzle");
+    EXPECT_EQ(Text(24, 35, 65), "Press ESC to return to the menu");
+    EXPECT_EQ(Played(),
+              (std::vector<std::string>{TuneText(tune::kKeyword), TuneText(tune::kProgress),
+                                        TuneText(tune::kUnlocked)}));
+    // The selection has moved on already, and the progress is saved.
+    EXPECT_EQ(sel.selected_puzzle, 5);
+    EXPECT_EQ(sel.collection_position, 2);
+    EXPECT_EQ(dir.Read("PLAYER.DAT"),
+              PlayerFile("[P1|Ann|01012026|21122026|120|11|3|3]", {"Trio|#"},
+                         {"Trio One|1|211220260905|20|3|20|0|0"}));
+    t.keys.Type("R");  // not a key of this screen
+  });
+  Then([&] { t.keys.Type("y"); });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kPlayNow);
+  EXPECT_NE(Text(12, 32, 40), "Loading..");  // no loading box on this way
+}
+
+TEST_F(EndScreens, AReplayInACollectionNamesTheNextPuzzle) {
+  WritePlayers(PlayerFile("[P1|Ann|01012026|01012026|100|10|2|3]", {"Trio|##"}, {}));
+  Choose(1, 4, 1);
+  CompleteCatsOrDogs("DOGS");
+  Then([&] {
+    EXPECT_EQ(Text(22, 35, 60), "Next Puzzle: Trio Two     ");
+    EXPECT_EQ(At(22, 35).fg, 10);
+    EXPECT_EQ(At(21, 34).fg, 10);  // the box takes the colour of the text before it
+    EXPECT_EQ(Text(12, 60, 64), "     ");
+    EXPECT_EQ(Played(), std::vector<std::string>{TuneText(tune::kKeyword)});
+    t.keys.Keys({Key::kEscape});
+  });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+  EXPECT_EQ(players.player_collections[1], "Trio|##");
+  EXPECT_EQ(sel.selected_puzzle, 5);  // the menus start from the next puzzle
+  EXPECT_EQ(sel.collection_position, 2);
+}
+
+TEST_F(EndScreens, CompletingACollectionCongratulatesEvenWithSoundOff) {
+  for (int sound_on : {1, 0}) {
+    SCOPED_TRACE(sound_on);
+    WritePlayers(PlayerFile("[P1|Ann|01012026|01012026|100|10|2|3]", {"Trio|##"}, {}));
+    t.sound.played.clear();
+    tunes.sound_on = sound_on;
+    Choose(1, 6, 3);
+    CompleteCatsOrDogs("DOGS");
+    Then([&] {
+      EXPECT_EQ(Text(22, 60, 72), "Press a key..") << ScreenDump(t.screen);
+      EXPECT_EQ(players.player_collections[1], "Trio|###");
+      t.keys.Type("z");
+    });
+    Then([&] {
+      EXPECT_EQ(Text(2, 19, 32), "COLLECTION WON") << ScreenDump(t.screen);
+      EXPECT_EQ(At(2, 19).fg, 10);
+      EXPECT_EQ(Text(2, 70, 71), "\\/");
+      EXPECT_EQ(Text(9, 70, 71), "\\/");
+      EXPECT_EQ(Text(6, 1, 5), "*****");
+      EXPECT_EQ(Text(16, 10, 25), "Congratulations!");
+      EXPECT_EQ(At(16, 10).fg, 7);
+      EXPECT_EQ(Text(18, 10, 47), "You have completed the Trio Collection");
+      EXPECT_EQ(Text(23, 50, 76), "Press any key to continue..");
+      std::vector<std::string> expected;
+      if (sound_on == 1) {
+        expected = {TuneText(tune::kKeyword), TuneText(tune::kProgress)};
+      }
+      expected.push_back(TuneText(tune::kCollectionDone));
+      EXPECT_EQ(Played(), expected);
+      t.keys.Type("z");
+    });
+    EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+  }
+}
+
+TEST_F(EndScreens, TheLastPuzzleOfAPassedCollectionGoesBackAtOnce) {
+  WritePlayers(PlayerFile("[P1|Ann|01012026|01012026|100|10|2|3]", {"Trio|###"}, {}));
+  Choose(1, 6, 3);
+  CompleteCatsOrDogs("DOGS");
+  t.keys.Type("z");
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+  EXPECT_TRUE(t.keys.Empty());
+  EXPECT_EQ(players.player_collections[1], "Trio|###");
+}
+
+TEST_F(EndScreens, TheInvalidTryLimitEndsTheGameAndSavesOnlyTheTotals) {
+  Choose(0, 2);
+  t.keys.Pause(5).Type("SAT").Keys({Key::kEnter}).Type("TAS").Keys({Key::kEnter});
+  Then([&] {
+    EXPECT_EQ(Text(2, 33, 46), "TOO MANY TRIES") << ScreenDump(t.screen);
+    EXPECT_EQ(At(2, 33), (Cell{'T', 15, 0}));
+    EXPECT_EQ(Text(13, 3, 28), "Invalid try limit reached!");
+    EXPECT_EQ(Text(13, 60, 64), "(o.o)");
+    EXPECT_EQ(Text(15, 3, 26), "Would you like to retry?");
+    EXPECT_EQ(Text(16, 3, 18), "Press Y to Retry");
+    EXPECT_EQ(Text(17, 3, 31), "Any other key returns to menu");
+    EXPECT_EQ(At(15, 3), (Cell{'W', 7, 0}));
+    EXPECT_EQ(t.screen.CharAt(12, 2), 218);
+    EXPECT_EQ(t.screen.CharAt(19, 32), 217);
+    EXPECT_EQ(dir.Read("PLAYER.DAT"), PlayerFile("[P1|Ann|01012026|21122026|105|10|2|5]", {}, {}));
+    t.keys.Type("y");
+  });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kPlayNow);
+  EXPECT_EQ(Text(3, 19, 29), "|___   ___|");
+  EXPECT_EQ(sel.selected_puzzle, 2);
+}
+
+TEST_F(EndScreens, TheTimeLimitScreenAndAnyOtherKey) {
+  Choose(0, 2);
+  t.keys.Type("CATS").Keys({Key::kEnter}).Pause(60);
+  Then([&] {
+    EXPECT_EQ(Text(2, 2, 12), "OUT OF TIME") << ScreenDump(t.screen);
+    EXPECT_EQ(Text(10, 3, 21), "Time Limit Reached!");
+    EXPECT_EQ(At(10, 3).fg, 15);
+    EXPECT_EQ(Text(12, 3, 26), "Would you like to retry?");
+    EXPECT_EQ(At(12, 3).fg, 7);
+    EXPECT_EQ(Text(14, 3, 18), "Press Y to Retry");
+    EXPECT_EQ(Text(15, 3, 31), "Any other key returns to menu");
+    EXPECT_EQ(t.screen.CharAt(9, 2), 218);
+    EXPECT_EQ(t.screen.CharAt(16, 32), 217);
+    // The time and the word found are added; no completion, no record.
+    EXPECT_EQ(players.player_totals[3], 2);
+    EXPECT_EQ(dir.Read("PLAYER.DAT"), PlayerFile("[P1|Ann|01012026|21122026|160|11|2|3]", {}, {}));
+    t.keys.Type("n");
+  });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+}
+
+TEST_F(EndScreens, AFailedSaveIsToldAndTheNextSaveWritesEverything) {
+  files.FailNext(testing::FailingOps::Step::kRename, ENOSPC);
+  CompleteLetters();
+  Then([&] {
+    EXPECT_EQ(Text(24, 2, 50), " Cannot save PLAYER.DAT: No space left on device ")
+        << ScreenDump(t.screen);
+    EXPECT_EQ(dir.Read("PLAYER.DAT"), testing::kPlayerFile);
+    t.keys.Type("x");  // the notice goes, the screen goes on
+  });
+  Then([&] {
+    EXPECT_EQ(Text(24, 2, 47), std::string(46, ' '));
+    EXPECT_EQ(Text(21, 50, 73), "Press; Y for next puzzle");
+    t.keys.Keys({Key::kEscape});
+  });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+  Choose(0, 3);
+  CompleteCatsOrDogs("CATS");
+  t.keys.Type("x");
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+  EXPECT_EQ(dir.Read("PLAYER.DAT"),
+            PlayerFile("[P1|Ann|01012026|21122026|160|16|4|4]", {},
+                       {"Letters|1|211220260905|40|6|12|1|1", "Small|1|211220260906|20|6|20|0|0"}));
+}
+
+}  // namespace
+}  // namespace tavrix
