@@ -18,6 +18,8 @@ namespace tavrix {
 namespace {
 
 constexpr std::size_t kMaxNameLength = 10;
+// Cells for a name in the list: from column 14 up to column 44, before the panel.
+constexpr std::size_t kListNameRoom = 31;
 
 // Where a screen of the menu goes next.
 enum class Next { kFullRedraw, kMenuDrawing };
@@ -127,7 +129,9 @@ void PlayerScreens::DrawMenu() {
   const int n = std::min(PlayerCount(ctx_.players), kMaxPlayers);
   for (int i = 1; i <= n; ++i) {
     con_.MoveTo(12 + i, 10);
-    con_.Write("[ ] " + SplitField(2, '|', ctx_.players.player_index[i]));
+    // A name longer than ten characters (from a file changed by hand) stops one
+    // column short of the key panel instead of running over it and the rows below.
+    con_.Write("[ ] " + SplitField(2, '|', ctx_.players.player_index[i]).substr(0, kListNameRoom));
   }
 }
 

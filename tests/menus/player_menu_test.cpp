@@ -161,6 +161,23 @@ TEST_F(PlayerMenuTest, MenuListsPlayersAndMovesTheMarkerWithWrap) {
   }
 }
 
+// Names longer than ten characters come only from a file changed by hand: in the
+// list they stop short of the key panel and never run on into the next rows.
+TEST_F(PlayerMenuTest, AnOverlongNameInTheListStopsBeforeTheKeyPanel) {
+  Players({{1, std::string(40, 'L')}, {2, std::string(70000, 'M')}, {3, "Cy"}});
+  mode = PlayerMenuMode::kTitleShown;
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(Cells(con(), 13, 14, 44), std::string(31, 'L')) << ScreenDump(con());
+  EXPECT_EQ(Cells(con(), 14, 14, 44), std::string(31, 'M'));
+  for (int row = 13; row <= 14; ++row) {
+    EXPECT_EQ(con().CharAt(row, 45), ' ') << row;
+    EXPECT_EQ(Cells(con(), row, 46, 46), "║") << row;
+  }
+  EXPECT_EQ(Cells(con(), 15, 10, 17), "[ ] Cy  ");
+  EXPECT_EQ(Cells(con(), 13, 48, 65), "[↑↓] Select Player");
+  EXPECT_EQ(Cells(con(), 16, 2, 45), std::string(44, ' '));
+}
+
 TEST_F(PlayerMenuTest, EnterChoosesThePlayerAndShowsPleaseWait) {
   Players({{1, "Ann"}, {2, "Bob"}});
   mode = PlayerMenuMode::kTitleShown;
