@@ -301,9 +301,11 @@ Next PlayerScreens::Edit(int s) {
   con_.SetColour(7, 0);
   // A longer name from the file would run over the box; the field shows its end.
   WriteAt(con_, 15, 9, "Player name: " + fields[2].substr(0, kMaxNameLength), 7, 0);
-  WriteAt(con_, 16, 9, "Created on: " + DateText(fields[3], 2), 7, 0);
-  WriteAt(con_, 17, 9, "Last played: " + DateText(fields[4], 2), 7, 0);
-  WriteAt(con_, 18, 9, "Play time: " + DurationText(play_seconds), 7, 0);
+  // Columns 9 to 34 lie inside the box; a play time of years is cut at its border.
+  const auto in_box = [](const std::string& text) { return text.substr(0, 26); };
+  WriteAt(con_, 16, 9, in_box("Created on: " + DateText(fields[3], 2)), 7, 0);
+  WriteAt(con_, 17, 9, in_box("Last played: " + DateText(fields[4], 2)), 7, 0);
+  WriteAt(con_, 18, 9, in_box("Play time: " + DurationText(play_seconds)), 7, 0);
   con_.SetColour(7, 0);
 
   const std::string current = fields[2];

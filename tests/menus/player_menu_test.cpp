@@ -425,5 +425,24 @@ TEST_F(PlayerMenuTest, AnOverlongNameLeavesTheEditBoxBorderWhole) {
   EXPECT_EQ(Cells(con(), 15, 36, 49), std::string(14, ' '));
 }
 
+// A play time of years (or a huge number typed into the file) is cut at the box's
+// right border instead of overwriting it.
+TEST_F(PlayerMenuTest, AHugePlayTimeLeavesTheEditBoxBorderWhole) {
+  for (const std::string seconds : {"2147483647", "99999999999999999999"}) {
+    testing::TestIo other;
+    PlayerMenuContext c{other.io, data, files, db, mode};
+    dir.Write("PLAYER.DAT", "[P1|Ann|01012026|01012026|" + seconds +
+                                "|0|0|0]\r\n{COLLECTIONS}\r\n{/COLLECTIONS}\r\n"
+                                "{PUZZLES}\r\n{/PUZZLES}\r\n[/P1]\r\n");
+    LineReader reader(dir.Path() / "PLAYER.DAT");
+    LoadPlayerIndex(db, reader);
+    other.keys.Keys({Key::kF2});
+    EXPECT_THROW(PlayerSelectMenu(c), testing::ScriptEnded);
+    EXPECT_EQ(Cells(other.screen, 18, 9, 19), "Play time: ") << ScreenDump(other.screen);
+    EXPECT_EQ(other.screen.At(18, 35), (Cell{179, 0, 7})) << seconds;
+    EXPECT_EQ(Cells(other.screen, 18, 36, 49), std::string(14, ' ')) << seconds;
+  }
+}
+
 }  // namespace
 }  // namespace tavrix
