@@ -238,7 +238,14 @@ Created PlayerScreens::Create(bool first_run, bool quit_on_escape) {
   WriteAt(con_, 21, 5, "[ENTER] Save Player", 7, 0);
   WriteAt(con_, 22, 5, quit_on_escape ? "[ESC] Quit" : "[ESC] Quit without Save", 7, 0);
   DrawBox(con_, 3, 15, 40, 24, BoxStyle::kSingle);
-  ArtLines art = LoadArtSection(ctx_.dir, "[TAVRIX=NEWPLAYER]");
+  // The picture's place is columns 62 to 79 of rows 9 to 24; a larger one (a file
+  // changed by hand) is cut there instead of wrapping onto the form.
+  const ArtLines picture = LoadArtSection(ctx_.dir, "[TAVRIX=NEWPLAYER]");
+  ArtLines art;
+  for (const std::string& line : picture.Items()) {
+    if (art.Count() == 16) break;
+    art.Append(line.substr(0, 18));
+  }
   con_.SetColour(10, 0);
   DrawArt(con_, art, 62, 9, ArtMode::kOpaque);
   con_.SetColour(7, 0);

@@ -444,5 +444,23 @@ TEST_F(PlayerMenuTest, AHugePlayTimeLeavesTheEditBoxBorderWhole) {
   }
 }
 
+// A picture in GRAPHICS.DAT too wide or too tall for its place (a file changed by
+// hand) is cut at the frame: it never wraps onto the form nor scrolls the screen.
+TEST_F(PlayerMenuTest, AnOversizedNewPlayerPictureStaysInsideTheFrame) {
+  std::string art = "[TAVRIX=NEWPLAYER]\r\n";
+  for (int i = 0; i < 30; ++i) art += std::string(40, static_cast<char>('a' + i % 26)) + "\r\n";
+  dir.Write("GRAPHICS.DAT", art + "[/TAVRIX=NEWPLAYER]\r\n");
+  Players({{1, "Ann"}});
+  t.keys.Keys({Key::kF1});
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(Cells(con(), 11, 5, 18), "Create Player!") << ScreenDump(con());
+  EXPECT_EQ(Cells(con(), 9, 62, 79), std::string(18, 'a'));
+  EXPECT_EQ(Cells(con(), 24, 62, 79), std::string(18, 'p'));
+  EXPECT_EQ(Cells(con(), 15, 3, 3), "┌");
+  EXPECT_EQ(Cells(con(), 10, 1, 61), "║" + std::string(60, ' '));
+  for (int row = 2; row <= 24; ++row) EXPECT_EQ(Cells(con(), row, 80, 80), "║") << row;
+  EXPECT_EQ(Cells(con(), 25, 1, 2), "╚═");
+}
+
 }  // namespace
 }  // namespace tavrix
