@@ -462,5 +462,22 @@ TEST_F(PlayerMenuTest, AnOversizedNewPlayerPictureStaysInsideTheFrame) {
   EXPECT_EQ(Cells(con(), 25, 1, 2), "╚═");
 }
 
+// A header line without a single bar (a file changed by hand): the renamed player
+// keeps its tag, so the file read again lists the name the menu shows.
+TEST_F(PlayerMenuTest, RenamingAHeaderWithoutBarsKeepsItsTag) {
+  dir.Write("PLAYER.DAT", "[P1]\r\n" + Block(2, "Bob"));
+  LineReader reader(dir.Path() / "PLAYER.DAT");
+  LoadPlayerIndex(db, reader);
+  t.keys.Keys({Key::kF2, "Z", Key::kEnter});
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(Cells(con(), 13, 14, 14), "Z") << ScreenDump(con());
+  PlayerDb again;
+  LineReader file(dir.Path() / "PLAYER.DAT");
+  LoadPlayerIndex(again, file);
+  ASSERT_EQ(again.player_index.Count(), 2) << dir.Read("PLAYER.DAT");
+  EXPECT_EQ(SplitField(2, '|', again.player_index[1]), "Z");
+  EXPECT_EQ(SplitField(2, '|', again.player_index[2]), "Bob");
+}
+
 }  // namespace
 }  // namespace tavrix
