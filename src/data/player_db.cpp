@@ -248,7 +248,8 @@ int FreePlayerId(const PlayerDb& db) {
 std::string RenamedHeader(std::string_view header, std::string_view name) {
   FieldList f;
   SplitField(1, '|', header, f);
-  std::string line = f[1] + "|" + std::string(name);
+  // Field 1 is the tag; a header without a bar is all tag (the split leaves no field).
+  std::string line = PlayerTag(header) + "|" + std::string(name);
   for (int k = 3; k <= 8; ++k) line += "|" + f[k];
   if (!line.ends_with("]")) line += "]";
   return line;

@@ -18,6 +18,8 @@ namespace tavrix {
 namespace {
 
 constexpr std::size_t kMaxNameLength = 10;
+// Cells for a name in the list: from column 14 up to column 44, before the panel.
+constexpr std::size_t kListNameRoom = 31;
 
 // Where a screen of the menu goes next.
 enum class Next { kFullRedraw, kMenuDrawing };
@@ -127,7 +129,9 @@ void PlayerScreens::DrawMenu() {
   const int n = std::min(PlayerCount(ctx_.players), kMaxPlayers);
   for (int i = 1; i <= n; ++i) {
     con_.MoveTo(12 + i, 10);
-    con_.Write("[ ] " + SplitField(2, '|', ctx_.players.player_index[i]));
+    // A name longer than ten characters (from a file changed by hand) stops one
+    // column short of the key panel instead of running over it and the rows below.
+    con_.Write("[ ] " + SplitField(2, '|', ctx_.players.player_index[i]).substr(0, kListNameRoom));
   }
 }
 
@@ -240,7 +244,14 @@ Created PlayerScreens::Create(bool first_run, bool quit_on_escape) {
   WriteAt(con_, 21, 5, "[ENTER] Save Player", 7, 0);
   WriteAt(con_, 22, 5, quit_on_escape ? "[ESC] Quit" : "[ESC] Quit without Save", 7, 0);
   DrawBox(con_, 3, 15, 40, 24, BoxStyle::kSingle);
-  ArtLines art = LoadArtSection(ctx_.dir, "[TAVRIX=NEWPLAYER]");
+  // The picture's place is columns 62 to 79 of rows 9 to 24; a larger one (a file
+  // changed by hand) is cut there instead of wrapping onto the form.
+  const ArtLines picture = LoadArtSection(ctx_.dir, "[TAVRIX=NEWPLAYER]");
+  ArtLines art;
+  for (const std::string& line : picture.Items()) {
+    if (art.Count() == 16) break;
+    art.Append(line.substr(0, 18));
+  }
   con_.SetColour(10, 0);
   DrawArt(con_, art, 62, 9, ArtMode::kOpaque);
   con_.SetColour(7, 0);
@@ -303,9 +314,11 @@ Next PlayerScreens::Edit(int s) {
   con_.SetColour(7, 0);
   // A longer name from the file would run over the box; the field shows its end.
   WriteAt(con_, 15, 9, "Player name: " + fields[2].substr(0, kMaxNameLength), 7, 0);
-  WriteAt(con_, 16, 9, "Created on: " + DateText(fields[3], 2), 7, 0);
-  WriteAt(con_, 17, 9, "Last played: " + DateText(fields[4], 2), 7, 0);
-  WriteAt(con_, 18, 9, "Play time: " + DurationText(play_seconds), 7, 0);
+  // Columns 9 to 34 lie inside the box; a play time of years is cut at its border.
+  const auto in_box = [](const std::string& text) { return text.substr(0, 26); };
+  WriteAt(con_, 16, 9, in_box("Created on: " + DateText(fields[3], 2)), 7, 0);
+  WriteAt(con_, 17, 9, in_box("Last played: " + DateText(fields[4], 2)), 7, 0);
+  WriteAt(con_, 18, 9, in_box("Play time: " + DurationText(play_seconds)), 7, 0);
   con_.SetColour(7, 0);
 
   const std::string current = fields[2];

@@ -330,7 +330,12 @@ void Terminal::Impl::Close() {
   if (closed) return;
   closed = true;
   g_terminal_active = 0;
+  // Without an alternate screen (vt100, the Linux console) the game's last screen
+  // would stay, and the closing message would be written over it: clear it.
+  const bool own_screen = StringCap("smcup") != nullptr;
   endwin();
+  const char* clear_all = own_screen ? nullptr : StringCap("clear");
+  if (clear_all != nullptr) putp(clear_all);
   delscreen(term);
   term = nullptr;
   tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved_termios);

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <system_error>
 
 #include "data/date_text.h"
 #include "data/fields.h"
@@ -191,7 +193,17 @@ void WriteStatsReport(const ReportInput& in, const LineSink& out) {
 }
 
 SaveResult WriteStatsReport(const ReportInput& in, const DataDir& dir, FileOps& ops) {
-  SafeFileWriter file(ops, dir.Find(kReportFile), dir.Find(kReportTempFile));
+  // A report name that links to one of the game's own files would replace the
+  // players or the puzzles with the report.
+  const std::filesystem::path report = dir.Find(kReportFile);
+  for (const std::string_view own :
+       {"PLAYER.DAT", "PLAYER.TMP", "TXPUZ.DAT", "GRAPHICS.DAT", "QHELP.TXT", "README.TXT"}) {
+    std::error_code ec;
+    if (std::filesystem::equivalent(report, dir.Find(own), ec)) {
+      return SaveError{std::string(kReportFile), "it is " + std::string(own)};
+    }
+  }
+  SafeFileWriter file(ops, report, dir.Find(kReportTempFile));
   WriteStatsReport(in, [&file](std::string_view line) { file.WriteLine(line); });
   return file.Commit();
 }

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <system_error>
 
 #include "console/draw.h"
 #include "console/input.h"
@@ -82,7 +81,7 @@ TextDocument::TextDocument(LineReader reader, std::string_view name) : file_(std
 }
 
 void TextDocument::NoteLines(std::string_view name) {
-  const auto reason = [this] { return std::generic_category().message(file_.Error()); };
+  const auto reason = [this] { return ReadErrorText(file_.Error()); };
   if (!file_.IsOpen()) {
     notice_ = std::string(name) +
               (file_.Error() == ENOENT ? " not found" : " cannot be read: " + reason());

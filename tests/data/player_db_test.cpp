@@ -214,6 +214,8 @@ TEST(PlayerDb, MenuHelpers) {
   EXPECT_EQ(RenamedHeader("[P1|Ann|01012026|02012026|5|6|7|8]|junk", "Bo"),
             "[P1|Bo|01012026|02012026|5|6|7|8]");
   EXPECT_EQ(RenamedHeader("[P1|Ann|d|d|5|6|7", "Bo"), "[P1|Bo|d|d|5|6|7|]");
+  // A header without any bar keeps its tag (the whole line) in front of the name.
+  EXPECT_EQ(RenamedHeader("[P1]", "Bo"), "[P1]|Bo||||||]");
   EXPECT_EQ(PlayerTag("[P12|X|..."), "[P12");
   EXPECT_EQ(PlayerCloser("[P12"), "[/P12]");
 }

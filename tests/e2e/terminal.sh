@@ -57,6 +57,10 @@ wait_for "Edit Player"
 pane_colours | sed -n 15p | grep -qF $'\e[7mAnn' || fail "name field not in reverse video"
 keys Escape
 wait_for "Player Select Menu"
+# A terminal without an alternate screen (vt100, the Linux console) is cleared
+# at the end: the farewell line stands alone, not over what the game drew.
 keys Escape
 wait_for "[exit 0]"
+pane | grep -qxF "Thank you for playing Tavrix Text-Mode Edition" || fail "farewell mixed with the game screen"
+pane | grep -qF "Player Select Menu" && fail "game screen left behind without an alternate screen"
 echo ok

@@ -161,6 +161,23 @@ TEST_F(PlayerMenuTest, MenuListsPlayersAndMovesTheMarkerWithWrap) {
   }
 }
 
+// Names longer than ten characters come only from a file changed by hand: in the
+// list they stop short of the key panel and never run on into the next rows.
+TEST_F(PlayerMenuTest, AnOverlongNameInTheListStopsBeforeTheKeyPanel) {
+  Players({{1, std::string(40, 'L')}, {2, std::string(70000, 'M')}, {3, "Cy"}});
+  mode = PlayerMenuMode::kTitleShown;
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(Cells(con(), 13, 14, 44), std::string(31, 'L')) << ScreenDump(con());
+  EXPECT_EQ(Cells(con(), 14, 14, 44), std::string(31, 'M'));
+  for (int row = 13; row <= 14; ++row) {
+    EXPECT_EQ(con().CharAt(row, 45), ' ') << row;
+    EXPECT_EQ(Cells(con(), row, 46, 46), "║") << row;
+  }
+  EXPECT_EQ(Cells(con(), 15, 10, 17), "[ ] Cy  ");
+  EXPECT_EQ(Cells(con(), 13, 48, 65), "[↑↓] Select Player");
+  EXPECT_EQ(Cells(con(), 16, 2, 45), std::string(44, ' '));
+}
+
 TEST_F(PlayerMenuTest, EnterChoosesThePlayerAndShowsPleaseWait) {
   Players({{1, "Ann"}, {2, "Bob"}});
   mode = PlayerMenuMode::kTitleShown;
@@ -448,6 +465,60 @@ TEST_F(PlayerMenuTest, LettersStandInForTheFunctionKeys) {
     EXPECT_EQ(PlayerSelectMenu(c2).go, c.go) << c.key;
     EXPECT_EQ(mode, PlayerMenuMode::kLaterVisit) << c.key;
   }
+}
+
+// A play time of years (or a huge number typed into the file) is cut at the box's
+// right border instead of overwriting it.
+TEST_F(PlayerMenuTest, AHugePlayTimeLeavesTheEditBoxBorderWhole) {
+  for (const std::string seconds : {"2147483647", "99999999999999999999"}) {
+    testing::TestIo other;
+    PlayerMenuContext c{other.io, data, files, db, mode};
+    dir.Write("PLAYER.DAT", "[P1|Ann|01012026|01012026|" + seconds +
+                                "|0|0|0]\r\n{COLLECTIONS}\r\n{/COLLECTIONS}\r\n"
+                                "{PUZZLES}\r\n{/PUZZLES}\r\n[/P1]\r\n");
+    LineReader reader(dir.Path() / "PLAYER.DAT");
+    LoadPlayerIndex(db, reader);
+    other.keys.Keys({Key::kF2});
+    EXPECT_THROW(PlayerSelectMenu(c), testing::ScriptEnded);
+    EXPECT_EQ(Cells(other.screen, 18, 9, 19), "Play time: ") << ScreenDump(other.screen);
+    EXPECT_EQ(other.screen.At(18, 35), (Cell{179, 0, 7})) << seconds;
+    EXPECT_EQ(Cells(other.screen, 18, 36, 49), std::string(14, ' ')) << seconds;
+  }
+}
+
+// A picture in GRAPHICS.DAT too wide or too tall for its place (a file changed by
+// hand) is cut at the frame: it never wraps onto the form nor scrolls the screen.
+TEST_F(PlayerMenuTest, AnOversizedNewPlayerPictureStaysInsideTheFrame) {
+  std::string art = "[TAVRIX=NEWPLAYER]\r\n";
+  for (int i = 0; i < 30; ++i) art += std::string(40, static_cast<char>('a' + i % 26)) + "\r\n";
+  dir.Write("GRAPHICS.DAT", art + "[/TAVRIX=NEWPLAYER]\r\n");
+  Players({{1, "Ann"}});
+  t.keys.Keys({Key::kF1});
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(Cells(con(), 11, 5, 18), "Create Player!") << ScreenDump(con());
+  EXPECT_EQ(Cells(con(), 9, 62, 79), std::string(18, 'a'));
+  EXPECT_EQ(Cells(con(), 24, 62, 79), std::string(18, 'p'));
+  EXPECT_EQ(Cells(con(), 15, 3, 3), "┌");
+  EXPECT_EQ(Cells(con(), 10, 1, 61), "║" + std::string(60, ' '));
+  for (int row = 2; row <= 24; ++row) EXPECT_EQ(Cells(con(), row, 80, 80), "║") << row;
+  EXPECT_EQ(Cells(con(), 25, 1, 2), "╚═");
+}
+
+// A header line without a single bar (a file changed by hand): the renamed player
+// keeps its tag, so the file read again lists the name the menu shows.
+TEST_F(PlayerMenuTest, RenamingAHeaderWithoutBarsKeepsItsTag) {
+  dir.Write("PLAYER.DAT", "[P1]\r\n" + Block(2, "Bob"));
+  LineReader reader(dir.Path() / "PLAYER.DAT");
+  LoadPlayerIndex(db, reader);
+  t.keys.Keys({Key::kF2, "Z", Key::kEnter});
+  EXPECT_EQ(Run(), -1);
+  EXPECT_EQ(Cells(con(), 13, 14, 14), "Z") << ScreenDump(con());
+  PlayerDb again;
+  LineReader file(dir.Path() / "PLAYER.DAT");
+  LoadPlayerIndex(again, file);
+  ASSERT_EQ(again.player_index.Count(), 2) << dir.Read("PLAYER.DAT");
+  EXPECT_EQ(SplitField(2, '|', again.player_index[1]), "Z");
+  EXPECT_EQ(SplitField(2, '|', again.player_index[2]), "Bob");
 }
 
 }  // namespace

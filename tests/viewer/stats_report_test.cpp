@@ -182,5 +182,33 @@ TEST(StatsReport, WrittenSafelyOrNotAtAll) {
   EXPECT_FALSE(dir.Exists("TXSTATS.TMP"));
 }
 
+// A TXSTATS.TXT that is a link to one of the game's own files is not written
+// through: the report would replace the players or the puzzles.
+TEST(StatsReport, NeverWrittenOverTheGamesOwnFiles) {
+  for (const char* name :
+       {"PLAYER.DAT", "PLAYER.TMP", "TXPUZ.DAT", "GRAPHICS.DAT", "QHELP.TXT", "README.TXT"}) {
+    testing::TempDir dir;
+    const DataDir data(dir.Path());
+    const Report r(testing::TwoPlayers());
+    dir.Write(name, "kept\r\n");
+    std::filesystem::create_symlink(name, dir.Path() / "TXSTATS.TXT");
+    testing::FailingOps ops;
+    const SaveResult failed = WriteStatsReport(r.Input(), data, ops);
+    ASSERT_TRUE(failed.has_value()) << name;
+    EXPECT_EQ(failed->Message(), std::string("Cannot save TXSTATS.TXT: it is ") + name);
+    EXPECT_EQ(dir.Read(name), "kept\r\n");
+    EXPECT_FALSE(dir.Exists("TXSTATS.TMP"));
+  }
+  // A link to a file of another name is written through as before.
+  testing::TempDir dir;
+  const DataDir data(dir.Path());
+  const Report r(testing::TwoPlayers());
+  dir.Write("OLD.TXT", "old report\r\n");
+  std::filesystem::create_symlink("OLD.TXT", dir.Path() / "TXSTATS.TXT");
+  testing::FailingOps ops;
+  EXPECT_EQ(WriteStatsReport(r.Input(), data, ops), std::nullopt);
+  EXPECT_EQ(dir.Read("OLD.TXT"), Fixture("two_players.txt"));
+}
+
 }  // namespace
 }  // namespace tavrix

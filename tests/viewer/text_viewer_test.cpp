@@ -9,6 +9,7 @@
 
 #include "console/keys.h"
 #include "support/testkit.h"
+#include "support/unreadable_files.h"
 #include "viewer/help.h"
 
 namespace tavrix {
@@ -317,11 +318,18 @@ TEST_F(HelpTest, MissingOrEmptyDocumentsShowANotice) {
   EXPECT_EQ(TextRow(first.screen, 1), "QHELP.TXT not found");
 }
 
-TEST_F(HelpTest, AFolderInPlaceOfTheDocument) {
-  std::filesystem::remove(dir.Path() / "QHELP.TXT");
-  std::filesystem::create_directory(dir.Path() / "QHELP.TXT");
-  Run({Key::kEscape});
-  EXPECT_EQ(TextRow(t.screen, 1), "QHELP.TXT cannot be read: Is a directory");
+// A folder, a FIFO or a link loop in place of the document: the notice gives the
+// reason in words (never a bare error number).
+TEST_F(HelpTest, AnUnreadableDocumentShowsWhy) {
+  for (const auto& kind : testing::kUnreadableFiles) {
+    std::filesystem::remove(dir.Path() / "QHELP.TXT");
+    kind.make(dir.Path() / "QHELP.TXT");
+    testing::TestIo shown;
+    shown.keys.Keys({Key::kEscape});
+    HelpScreen(shown.io, data);
+    EXPECT_EQ(TextRow(shown.screen, 1), std::string("QHELP.TXT cannot be read: ") + kind.reason)
+        << kind.kind;
+  }
 }
 
 }  // namespace
