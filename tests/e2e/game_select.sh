@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # From the player select menu through the game select menu and its lists (the
-# shipped catalogue: free play over five pages, a collection with locks over two)
-# to a chosen collection puzzle, and back to game select after the game.
+# shipped catalogue: free play over ten pages, a collection with locks over two)
+# to a chosen collection puzzle, and back to game select after the game; then a
+# completed puzzle and the totals, share and best time it leaves in the menu.
 . "$(dirname "$0")/lib.sh"
 assets="$(dirname "$0")/../../assets"
 cp "$assets/TXPUZ.DAT" "$assets/GRAPHICS.DAT" "$WORK/"
@@ -68,18 +69,19 @@ wait_for "■Choose a Collection■"
 hasnt "Page:"
 hasnt "Select Puzzle"
 
-# Choose the open puzzle. The play screen follows the loading box; after the game
-# the menu is back with the totals as stored.
+# Choose the open puzzle: the loading box, then its play screen. Quitting it
+# (Esc, then Y) comes back to the menu with the totals as stored.
 keys Down Enter
 wait_for "(Seven Seas): Select Puzzle"
 keys Down Down Down Enter
-wait_for "Collection: Seven Seas"
-# Quitting the puzzle (Escape, then Y) saves nothing.
+wait_for "Puzzle: (#4/10) Shipwreck"
+has "Collection: Seven Seas"
 keys Escape
-sleep 0.3
+wait_for "Quit? [Y/N]"
 keys Y
 wait_for "Game Select: Ann"
-has "Completed a Puzzle: 3 "
+expect_row 2 "║                  _________"
+expect_row 23 "║   Completed a Puzzle: 3 "
 has "[►] Free Play a Puzzle"
 
 # Esc goes up one level at a time: game select, then player select, then out.
@@ -87,5 +89,39 @@ keys Escape
 wait_for "Player Select Menu"
 keys Escape
 wait_for "[exit 0]"
-cmp "$WORK/PLAYER.DAT" "$WORK/before" || fail "choosing a puzzle changed PLAYER.DAT"
+cmp "$WORK/PLAYER.DAT" "$WORK/before" || fail "a quit game changed PLAYER.DAT"
+
+# A completed collection puzzle: the menu shows the new totals, the collection
+# its share and the puzzle its best time.
+printf '%s\r\n' '[FREEPLAY]' 'Bloom' '[/FREEPLAY]' '[COLLECTIONS]' '{Garden|1}' 'Bloom|1' \
+  '{/Garden}' '[/COLLECTIONS]' '[PUZZLES]' '{Bloom|40|0|0|0|0|1|0|0' 'a' 'b' \
+  '15000700020007BRICKS' 'ROSE|1,1|KHU' '{/Bloom}' '[/PUZZLES]' >"$WORK/TXPUZ.DAT"
+start 80 25
+wait_for "Player Select Menu"
+keys Enter
+wait_for "Game Select: Ann"
+keys Down Enter
+wait_for "[►] Garden - 0% Complete"
+keys Enter
+wait_for "(Garden): Select Puzzle"
+has "[►] Bloom"
+keys Enter
+wait_for "Puzzle: (#1/1) Bloom"
+keys R O S E Enter
+wait_for "Time Taken:"
+keys x
+wait_for "You have completed the Garden Collection"
+keys x
+wait_for "Game Select: Ann"
+expect_row 23 "║   Completed a Puzzle: 4 "
+keys Down Enter
+wait_for "[►] Garden - 100% Complete"
+keys Enter
+wait_for "(Garden): Select Puzzle"
+pane | grep -qE '\[►\] Bloom \(Done\) Best: 0:0[0-9]' || fail "no best time after the game"
+keys Escape Escape Escape
+wait_for "Player Select Menu"
+keys Escape
+wait_for "[exit 0]"
+grep -qF "Garden|#" "$WORK/PLAYER.DAT" || fail "collection progress not saved"
 echo ok
