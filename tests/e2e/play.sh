@@ -6,21 +6,15 @@
 . "$(dirname "$0")/lib.sh"
 top=$(cd "$(dirname "$0")/../.." && pwd)
 cp "$top/assets/TXPUZ.DAT" "$top/assets/GRAPHICS.DAT" "$WORK/"
-header='[P1|Ann|01012026|01012026|0|0|0|0]'
+header="[P1|Ann|01012026|01012026|0|0|0|0]"
 printf '%s\r\n' "$header" '{COLLECTIONS}' '{/COLLECTIONS}' '{PUZZLES}' '{/PUZZLES}' '[/P1]' \
   >"$WORK/PLAYER.DAT"
 
+. "$(dirname "$0")/catalogue.inc"
 catalogue() { tr -d '\r' <"$WORK/TXPUZ.DAT"; }
-# words NAME KIND: the puzzle's board words (b) or bag words (o), in file order.
-words() {
-  catalogue | awk -v name="$1" -v kind="$2" '
-    index($0, "{" name "|") == 1 { inside = 1; n = 0; next }
-    inside && $0 == "{/" name "}" { exit }
-    inside && ++n > 3 { split($0, f, "|"); bag = substr(f[3], 1, 1) == "O"
-                        if ((kind == "o") == bag) print f[1] }'
-}
+words() { puzzle_words "$WORK/TXPUZ.DAT" "$1" "$2"; }
 # The free-play list's entries in order; the first puzzle and one with a try limit.
-mapfile -t free < <(catalogue | awk '/^\[FREEPLAY\]$/ { on = 1; next } /^\[\/FREEPLAY\]$/ { exit } on')
+mapfile -t free < <(free_play_names "$WORK/TXPUZ.DAT")
 first=${free[0]}
 limited=$(catalogue | awk -F'|' '/^\[PUZZLES\]$/ { on = 1 } on && /^\{[^\/]/ && $5 > 0 {
   print substr($1, 2) "|" $5; exit }')
@@ -45,12 +39,7 @@ today=$(date +%d%m%Y)
 
 start 80 25
 wait_for "Player Select Menu"
-keys Enter
-wait_for "Game Select"
-keys Enter
-wait_for "Select a puzzle"
-keys Enter
-wait_for "Time Elapsed"
+open_first_free_play
 at "Free Play!" 2 48
 at "Puzzle: (#1) $first" 4 48
 at "Board Words: 0 of ${#board[@]} " 8 48
