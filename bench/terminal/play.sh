@@ -19,16 +19,10 @@ trap 'tmux -L "$SOCK" kill-server 2>/dev/null || true; rm -rf "$WORK"' EXIT
 cp "$top/assets/TXPUZ.DAT" "$top/assets/GRAPHICS.DAT" "$WORK"/
 printf '%s\r\n' '[P1|Ann|01012026|01012026|0|0|0|0]' '{COLLECTIONS}' '{/COLLECTIONS}' \
   '{PUZZLES}' '{/PUZZLES}' '[/P1]' >"$WORK/PLAYER.DAT"
-# The first free-play puzzle and its words: board words (kind b) or bag words (o).
-first=$(tr -d '\r' <"$WORK/TXPUZ.DAT" | awk '/^\[FREEPLAY\]$/ { getline; print; exit }')
-words() {
-  tr -d '\r' <"$WORK/TXPUZ.DAT" | awk -v name="$first" -v kind="$1" '
-    index($0, "{" name "|") == 1 { inside = 1; n = 0; next }
-    inside && $0 == "{/" name "}" { exit }
-    inside && ++n > 3 { split($0, f, "|"); bag = substr(f[3], 1, 1) == "O"
-                        if ((kind == "o") == bag) print f[1] }'
-}
-mapfile -t board < <(words b)
+. "$top/tests/e2e/catalogue.inc"
+# The first free-play puzzle and its board words.
+first=$(free_play_names "$WORK/TXPUZ.DAT" | head -n 1)
+mapfile -t board < <(puzzle_words "$WORK/TXPUZ.DAT" "$first" b)
 [ ${#board[@]} -ge 2 ] || { echo "the first free-play puzzle has too few board words"; exit 1; }
 
 printf 'set -g status off\n' >"$WORK/.tmux.conf"
@@ -44,12 +38,7 @@ wait_for() {
   echo "timed out waiting for: $1"; pane; exit 1
 }
 wait_for "Player Select Menu"
-keys Enter
-wait_for "Game Select"
-keys Enter
-wait_for "Select a puzzle"
-keys Enter
-wait_for "Time Elapsed"
+open_first_free_play
 shell=$(tmux -L "$SOCK" display -p -t b '#{pane_pid}')
 pid=$(pgrep -P "$shell" tavrix)
 

@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Plays the first shipped free-play puzzle by typing its words (taken from
+# TXPUZ.DAT), checks the summary and the record in PLAYER.DAT byte for byte (the
+# stamp aside), plays it again faster for a RECORD mark, and fails a puzzle by
+# its invalid-try limit.
+. "$(dirname "$0")/lib.sh"
+top=$(cd "$(dirname "$0")/../.." && pwd)
+cp "$top/assets/TXPUZ.DAT" "$top/assets/GRAPHICS.DAT" "$WORK/"
+header="[P1|Ann|01012026|01012026|0|0|0|0]"
+printf '%s\r\n' "$header" '{COLLECTIONS}' '{/COLLECTIONS}' '{PUZZLES}' '{/PUZZLES}' '[/P1]' \
+  >"$WORK/PLAYER.DAT"
+
+. "$(dirname "$0")/catalogue.inc"
+catalogue() { tr -d '\r' <"$WORK/TXPUZ.DAT"; }
+words() { puzzle_words "$WORK/TXPUZ.DAT" "$1" "$2"; }
+# The free-play list's entries in order; the first puzzle and one with a try limit.
+mapfile -t free < <(free_play_names "$WORK/TXPUZ.DAT")
+first=${free[0]}
+limited=$(catalogue | awk -F'|' '/^\[PUZZLES\]$/ { on = 1 } on && /^\{[^\/]/ && $5 > 0 {
+  print substr($1, 2) "|" $5; exit }')
+limited_name=${limited%|*}
+tries=${limited#*|}
+mapfile -t board < <(words "$first" b)
+mapfile -t bag < <(words "$first" o)
+[ ${#board[@]} -ge 2 ] || fail "the first free-play puzzle has too few board words"
+
+type_word() {
+  keys -l "$1"
+  keys Enter
+  sleep 0.1
+}
+# column TEXT ROW COL: the pane's row ROW holds TEXT from column COL.
+at() {
+  local r
+  r=$(row "$2")
+  [[ "${r:$(($3 - 1)):${#1}}" == "$1" ]] || fail "row $2 column $3 is '${r:$(($3 - 1))}', expected '$1'"
+}
+today=$(date +%d%m%Y)
+
+start 80 25
+wait_for "Player Select Menu"
+open_first_free_play
+at "Free Play!" 2 48
+at "Puzzle: (#1) $first" 4 48
+at "Board Words: 0 of ${#board[@]} " 8 48
+at "Key Help" 12 64
+at "Ann" 15 64
+
+# The first time slowly (at least two seconds), with every bag word.
+for w in "${bag[@]}"; do type_word "$w"; done
+for w in "${board[@]:1}"; do type_word "$w"; done
+sleep 2.2
+type_word "${board[0]}"
+wait_for "Time Taken:"
+at "Free Play (# 1 of ${#free[@]} ) $first Complete!" 13 11
+r15=$(row 15)
+[[ "$r15" =~ Time\ Taken:\ ([0-9]+):([0-9][0-9]) ]] || fail "no time taken: $r15"
+seconds=$((10#${BASH_REMATCH[1]} * 60 + 10#${BASH_REMATCH[2]}))
+[ "$seconds" -ge 2 ] || fail "the slow game took $seconds s"
+[[ "$(row 16)" =~ Speed:\ ([0-9]+)\ WPM ]] || fail "no speed: $(row 16)"
+wpm=${BASH_REMATCH[1]}
+[[ "$(row 19)" =~ Keyword\ Found\ at:\ ([0-9]+):([0-9][0-9]) ]] || fail "no keyword time"
+keyword_at=$((10#${BASH_REMATCH[1]} * 60 + 10#${BASH_REMATCH[2]}))
+found=$((${#board[@]} + ${#bag[@]}))
+expected_wpm=$(awk -v w="$found" -v s="$seconds" 'BEGIN { x = w / (s > 0 ? s : 1) * 60;
+  r = int(x + 0.5); if (r - x == 0.5 && r % 2) r--; print r }')
+[ "$wpm" = "$expected_wpm" ] || fail "speed $wpm, expected $expected_wpm"
+at "Invalid/Duplicate Attempts: 0 " 17 11
+at "Bag Words: ${#bag[@]} of ${#bag[@]} " 18 11
+at "Next Up: ${free[1]}" 19 51
+for r in 15 16 17 18; do at "      " "$r" 3; done
+
+# PLAYER.DAT as the game writes it, with the stamp (checked for today's date) aside.
+stamp_aside() { sed -E "s/^(${first}\\|[0-9]+\\|)${today}[0-9]{4}\\|/\\1STAMP|/" "$WORK/PLAYER.DAT"; }
+printf '%s\r\n' "[P1|Ann|01012026|$today|$seconds|$found|1|0]" '{COLLECTIONS}' '{/COLLECTIONS}' \
+  '{PUZZLES}' "$first|1|STAMP|$seconds|$wpm|$keyword_at|0|${#bag[@]}" '{/PUZZLES}' '[/P1]' \
+  >"$WORK/expected"
+cmp <(stamp_aside) "$WORK/expected" || { cat -A "$WORK/PLAYER.DAT"; fail "PLAYER.DAT after the first game"; }
+
+# Again, fast: a faster time is a record.
+keys R
+wait_for "Time Elapsed"
+for w in "${board[@]}"; do keys -l "$w"; keys Enter; done
+wait_for "Time Taken:"
+at "RECORD" 15 3
+[[ "$(row 15)" =~ Time\ Taken:\ ([0-9]+):([0-9][0-9]) ]] || fail "no time taken"
+fast=$((10#${BASH_REMATCH[1]} * 60 + 10#${BASH_REMATCH[2]}))
+[ "$fast" -lt "$seconds" ] || fail "the fast game took $fast s"
+grep -qaF "$first|2|" "$WORK/PLAYER.DAT" || fail "the record does not count two completions"
+tr -d '\r' <"$WORK/PLAYER.DAT" | grep -F "$first|2|" | cut -d'|' -f4,6 | grep -qx "$fast|$keyword_at" ||
+  fail "best time or keyword time wrong: $(grep -aF "$first|2|" "$WORK/PLAYER.DAT")"
+
+# Back to the menu, and a puzzle with a try limit, failed by repeating a word.
+keys Escape
+wait_for "Game Select"
+sleep 0.3
+keys Enter
+wait_for "Select a puzzle"
+position=0
+for i in "${!free[@]}"; do [ "${free[$i]}" = "$limited_name" ] && position=$((i + 1)) && break; done
+[ "$position" -gt 0 ] || fail "no free-play puzzle with a try limit"
+for ((p = 1; p < (position + 8) / 9; p++)); do keys NPage; sleep 0.05; done
+for ((d = 1; d < (position - 1) % 9 + 1; d++)); do keys Down; sleep 0.05; done
+keys Enter
+wait_for "Invalid Attempts Remain: $tries "
+at "Puzzle: (#$position) $limited_name" 4 48
+mapfile -t limited_board < <(words "$limited_name" b)
+type_word "${limited_board[0]}"
+for ((k = 1; k <= tries; k++)); do type_word "${limited_board[0]}"; done
+wait_for "Invalid try limit reached!"
+tr -d '\r' <"$WORK/PLAYER.DAT" | head -n 1 | grep -qE "^\[P1\|Ann\|01012026\|$today\|[0-9]+\|$((2 * found - ${#bag[@]} + 1))\|2\|$tries\]$" ||
+  fail "header after the failure: $(head -n 1 "$WORK/PLAYER.DAT")"
+grep -qaF "$limited_name|" "$WORK/PLAYER.DAT" && fail "a failed puzzle has a record"
+keys x
+wait_for "Game Select"
+sleep 0.3
+keys Escape
+wait_for "Player Select Menu"
+sleep 0.3
+keys Escape
+wait_for "[exit 0]"
+echo ok
