@@ -35,6 +35,12 @@ long long FieldNumber(std::string_view line, RecordField f) { return ReadInt(Fie
 long long FieldNumber(std::string_view line, PuzzleField f) { return ReadInt(FieldText(line, f)); }
 long long FieldNumber(std::string_view line, CountField f) { return ReadInt(FieldText(line, f)); }
 
+std::string DifficultyName(long long difficulty) {
+  if (difficulty < 25) return "Easy";
+  if (difficulty <= 65) return "Normal";
+  return "Hard";
+}
+
 std::string RecordKey(std::string_view record) {
   return std::string(record.substr(0, record.find('|')));
 }

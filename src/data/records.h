@@ -58,6 +58,10 @@ long long FieldNumber(std::string_view line, RecordField f);
 long long FieldNumber(std::string_view line, PuzzleField f);
 long long FieldNumber(std::string_view line, CountField f);
 
+// The word for a puzzle's difficulty that the lists and the status panel show:
+// "Easy" below 25, "Normal" from 25 to 65, "Hard" above 65.
+std::string DifficultyName(long long difficulty);
+
 // The key of a puzzle record: its text before the first "|" (the whole line when
 // it has none).
 std::string RecordKey(std::string_view record);

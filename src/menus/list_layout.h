@@ -1,6 +1,6 @@
-// Where the game select menu's lists stand on the screen, and the word they show
-// for a puzzle's difficulty. Plain numbers only, so that the catalogue checker can
-// measure names against the same room the lists give them.
+// Where the game select menu's lists stand on the screen. Plain numbers only, so
+// that the catalogue checker can measure names against the same room the lists
+// give them.
 #pragma once
 
 #include <string>
@@ -41,10 +41,5 @@ inline constexpr int kCollectionTitleColumn = 43;   // "(" name "): Select Puzzl
 inline constexpr int kCollectionRowWidth = 33;
 
 }  // namespace list_layout
-
-// DifficultyName: "Easy" below 25, "Normal" from 25 to 65, "Hard" above.
-inline std::string DifficultyWord(long long d) {
-  return d < 25 ? "Easy" : d <= 65 ? "Normal" : "Hard";
-}
 
 }  // namespace tavrix

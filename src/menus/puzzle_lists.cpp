@@ -249,7 +249,7 @@ ListEnd FreePlayList(GameSelectContext& ctx, const std::vector<int>& free_play_m
     const std::string& header = cat.puzzle_headers[j];
     const std::string name = PuzzleName(header);
     rows.push_back({"[ ] " + name + " (" +
-                        DifficultyWord(FieldNumber(header, PuzzleField::kDifficulty)) + ") " +
+                        DifficultyName(FieldNumber(header, PuzzleField::kDifficulty)) + ") " +
                         BestText(BestTime(ctx.players.player_puzzles, name)),
                     true, true, true});
   }

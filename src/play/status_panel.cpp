@@ -22,12 +22,6 @@ void Label(Console& con, int row, int col, std::string_view label) {
 }
 }  // namespace
 
-std::string DifficultyName(long long difficulty) {
-  if (difficulty < 25) return "Easy";
-  if (difficulty <= 65) return "Normal";
-  return "Hard";
-}
-
 void SetUpStatusPanel(Console& con, PlayState& state, const Catalogue& cat, const Selection& sel,
                       int col) {
   con.SetColour(colour::kResting);

@@ -15,9 +15,6 @@ namespace tavrix {
 // The value a panel update rewrites.
 enum class PanelLine { kClock, kInvalidAttempts, kBoardWords, kBagWords };
 
-// "Easy" below 25, "Normal" from 25 to 65, "Hard" above 65.
-std::string DifficultyName(long long difficulty);
-
 // Draws the whole panel from column col and sets the limits and word totals of
 // state from the selected puzzle's header (the board-word total is the word
 // table's, so that the puzzle can always be completed). The counters start at 0.

@@ -90,15 +90,6 @@ TEST(ListArithmetic, FreePlayMapNamesTheFirstPuzzleOfThatName) {
   EXPECT_EQ(BuildFreePlayMap(cat), (std::vector<int>{2, 1, 0, 0, 0}));
 }
 
-TEST(ListLayout, DifficultyWords) {
-  EXPECT_EQ(DifficultyWord(0), "Easy");
-  EXPECT_EQ(DifficultyWord(24), "Easy");
-  EXPECT_EQ(DifficultyWord(25), "Normal");
-  EXPECT_EQ(DifficultyWord(65), "Normal");
-  EXPECT_EQ(DifficultyWord(66), "Hard");
-  EXPECT_EQ(DifficultyWord(-3), "Easy");
-}
-
 // A catalogue file: free-play names, collections with their puzzle names, and the
 // puzzles with their difficulties.
 struct CatalogueFixture {

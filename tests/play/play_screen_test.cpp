@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "console/keys.h"
+#include "data/records.h"
 #include "play/play_fixture.h"
 #include "play/status_panel.h"
 #include "play/wheel.h"

@@ -547,7 +547,7 @@ class Checker {
       const bool free_play = j < free_play_.size() && free_play_[j].second == n;
       const long long d = j < difficulties_.size() ? difficulties_[j] : 0;
       if (free_play &&
-          kListFirstColumn + FreePlayRowLength(n, DifficultyWord(d)) - 1 > kListLastColumn) {
+          kListFirstColumn + FreePlayRowLength(n, DifficultyName(d)) - 1 > kListLastColumn) {
         Warning(p.line, "the name " + Quote(n) + " is too long for its row in the free-play list");
       } else if (!tags[n].empty() && !free_play &&
                  kListFirstColumn + CollectionPuzzleRowLength(n) - 1 > kListLastColumn) {

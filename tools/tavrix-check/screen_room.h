@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/records.h"
 #include "menus/list_layout.h"
 
 namespace tavrix::check {
@@ -57,7 +58,7 @@ inline int PanelCollectionLength(std::string_view name) {
 // text viewer shows a report of any length.
 inline int ReportLines(int collections, int puzzles) { return 37 + collections + 11 * puzzles; }
 
-// The difficulty word of the lists and the status panel is the menus' DifficultyWord.
-using tavrix::DifficultyWord;
+// The difficulty word of the lists and the status panel.
+using tavrix::DifficultyName;
 
 }  // namespace tavrix::check
