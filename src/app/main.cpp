@@ -45,6 +45,13 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::setlocale(LC_ALL, "");
+  const std::filesystem::path folder = std::filesystem::current_path();
+  const tavrix::FolderLock lock(folder);
+  if (!lock.Held()) {
+    std::cerr << "tavrix: another Tavrix is already playing in " << folder.string()
+              << "; finish that game first (its saves would overwrite this one's)\n";
+    return 1;
+  }
   tavrix::IgnoreWriteSignals();
   tavrix::ProgramExit end;
   try {
@@ -59,7 +66,7 @@ int main(int argc, char** argv) {
         sound_wanted ? tavrix::MakeSpeaker() : std::make_unique<tavrix::SilentSound>();
     tavrix::Io io{console, terminal, clock, random, *sound, terminal};
     tavrix::ProgramState state;
-    tavrix::DataDir dir(std::filesystem::current_path());
+    tavrix::DataDir dir(folder);
     tavrix::PosixFileOps files;
     end = tavrix::RunGame(io, state, dir, files);
     terminal.Close();

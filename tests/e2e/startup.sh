@@ -54,4 +54,23 @@ ln -s /dev/zero "$WORK/TXPUZ.DAT"
 start 80 25
 wait_for "[exit 1]"
 pane | grep -qx "FATAL ERROR: Cannot load TXPUZ.DAT" || fail "no fatal message for /dev/zero"
+
+# A second game in the same folder is refused while the first plays on, so that
+# the two cannot overwrite each other's saves.
+rm -f "$WORK/TXPUZ.DAT"
+printf '[PUZZLES]\r\n[/PUZZLES]\r\n' >"$WORK/TXPUZ.DAT"
+printf '[P1|Ann|01012026|01012026|0|0|0|0]\r\n[/P1]\r\n' >"$WORK/PLAYER.DAT"
+start 80 25
+wait_for "Player Select Menu"
+set +e
+second=$(cd "$WORK" && "$TAVRIX" 2>&1 </dev/null)
+status=$?
+set -e
+[ "$status" -eq 1 ] || fail "a second game in the folder ended with $status"
+[[ "$second" == "tavrix: another Tavrix is already playing in "* ]] || fail "second game said: $second"
+wait_for "Player Select Menu"
+keys Escape
+wait_for "[exit 0]"
+start 80 25  # the folder is free again once the first game has ended
+wait_for "Player Select Menu"
 echo "ok"
