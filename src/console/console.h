@@ -36,6 +36,7 @@ inline constexpr Colour kLabel{9, 0};     // screen titles and labels
 inline constexpr Colour kWarning{10, 0};  // warnings and refusals
 inline constexpr Colour kKeyName{0, 7};   // key names, entry fields, highlighted texts
 inline constexpr Colour kNotice{15, 4};   // the notice of a failed save
+inline constexpr Colour kBright{15, 0};   // bright white: the banner, panel titles, key names
 }  // namespace colour
 
 class Console {

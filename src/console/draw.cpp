@@ -71,7 +71,7 @@ const std::array<std::string, 7> kLogo = {
 const std::string& LogoLine(int n) { return kLogo.at(static_cast<std::size_t>(n - 1)); }
 
 void DrawLogo(Console& con, int row, int col) {
-  con.SetColour(15, 0);
+  con.SetColour(colour::kBright);
   for (int i = 0; i < 7; ++i) {
     con.MoveTo(row + i, col);
     con.Write(kLogo[static_cast<std::size_t>(i)]);

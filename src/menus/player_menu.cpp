@@ -170,7 +170,7 @@ ScreenResult PlayerScreens::Run() {
         if (s < 1) s = n;
         continue;
       }
-      con_.SetColour(7, 0);
+      con_.SetColour(colour::kResting);
       con_.MoveTo(12 + s, 11);
       con_.WriteChar(16);
       // Letters stand in for the function keys that some terminals keep for
@@ -219,30 +219,30 @@ ScreenResult PlayerScreens::Run() {
 
 Created PlayerScreens::Create(bool first_run, bool quit_on_escape) {
   Io& io = ctx_.io;
-  con_.SetColour(7, 0);
+  con_.SetColour(colour::kResting);
   ClearRegion(con_, 2, 11, 79, 24);
-  WriteAt(con_, 11, 5, "Create Player!", 9, 0);
+  WriteAt(con_, 11, 5, "Create Player!", colour::kLabel);
   const int c = first_run ? 0 : PlayerCount(ctx_.players);
   if (c >= kMaxPlayers) {
-    WriteAt(con_, 17, 5, "ERROR: You cannot create more than 9 players!", 10, 0);
-    WriteAt(con_, 18, 5, "Press any key to exit", 10, 0);
-    con_.SetColour(7, 0);
+    WriteAt(con_, 17, 5, "ERROR: You cannot create more than 9 players!", colour::kWarning);
+    WriteAt(con_, 18, 5, "Press any key to exit", colour::kWarning);
+    con_.SetColour(colour::kResting);
     WaitKey(io);
     return Created::kNo;
   }
   con_.MoveTo(13, 5);
   con_.Write("Enter a Name");
-  con_.SetColour(7, 0);
+  con_.SetColour(colour::kResting);
   con_.Write(":");
-  con_.SetColour(0, 7);
+  con_.SetColour(colour::kKeyName);
   con_.Write(" ");
-  con_.SetColour(7, 0);
-  WriteAt(con_, 16, 5, "Use the keyboard to enter a name", 7, 0);
-  WriteAt(con_, 18, 5, "A-Z, 0-9 and Space is allowed", 7, 0);
+  con_.SetColour(colour::kResting);
+  WriteAt(con_, 16, 5, "Use the keyboard to enter a name", colour::kResting);
+  WriteAt(con_, 18, 5, "A-Z, 0-9 and Space is allowed", colour::kResting);
   con_.MoveTo(19, 5);
   con_.WriteLine("Some KeyCodes are supported too \x03");
-  WriteAt(con_, 21, 5, "[ENTER] Save Player", 7, 0);
-  WriteAt(con_, 22, 5, quit_on_escape ? "[ESC] Quit" : "[ESC] Quit without Save", 7, 0);
+  WriteAt(con_, 21, 5, "[ENTER] Save Player", colour::kResting);
+  WriteAt(con_, 22, 5, quit_on_escape ? "[ESC] Quit" : "[ESC] Quit without Save", colour::kResting);
   DrawBox(con_, 3, 15, 40, 24, BoxStyle::kSingle);
   // The picture's place is columns 62 to 79 of rows 9 to 24; a larger one (a file
   // changed by hand) is cut there instead of wrapping onto the form.
@@ -252,9 +252,9 @@ Created PlayerScreens::Create(bool first_run, bool quit_on_escape) {
     if (art.Count() == 16) break;
     art.Append(line.substr(0, 18));
   }
-  con_.SetColour(10, 0);
+  con_.SetColour(colour::kWarning);
   DrawArt(con_, art, 62, 9, ArtMode::kOpaque);
-  con_.SetColour(7, 0);
+  con_.SetColour(colour::kResting);
 
   std::string name;
   DrawNameField(con_, 13, 19, name);
@@ -298,28 +298,28 @@ Created PlayerScreens::Create(bool first_run, bool quit_on_escape) {
 
 Next PlayerScreens::Edit(int s) {
   Io& io = ctx_.io;
-  con_.SetColour(7, 0);
+  con_.SetColour(colour::kResting);
   ClearRegion(con_, 2, 11, 79, 24);
-  WriteAt(con_, 11, 9, "Edit Player", 9, 0);
-  con_.SetColour(7, 0);
+  WriteAt(con_, 11, 9, "Edit Player", colour::kLabel);
+  con_.SetColour(colour::kResting);
   FieldList fields;
   SplitField(1, '|', ctx_.players.player_index[s], fields);
-  WriteAt(con_, 15, 50, "Enter up to 10 characters", 7, 0);
+  WriteAt(con_, 15, 50, "Enter up to 10 characters", colour::kResting);
   WriteKeyLabel(con_, 17, 50, "<\xd9", "] Save");
   WriteKeyLabel(con_, 18, 50, "F3", "] Delete Player");
   WriteKeyLabel(con_, 19, 50, "ESC", "] Quit back to Select");
   const long long play_seconds = ReadInt(fields[5]);
-  con_.SetColour(0, 7);
+  con_.SetColour(colour::kKeyName);
   DrawBox(con_, 7, 13, 35, 20, BoxStyle::kSingle);
-  con_.SetColour(7, 0);
+  con_.SetColour(colour::kResting);
   // A longer name from the file would run over the box; the field shows its end.
-  WriteAt(con_, 15, 9, "Player name: " + fields[2].substr(0, kMaxNameLength), 7, 0);
+  WriteAt(con_, 15, 9, "Player name: " + fields[2].substr(0, kMaxNameLength), colour::kResting);
   // Columns 9 to 34 lie inside the box; a play time of years is cut at its border.
   const auto in_box = [](const std::string& text) { return text.substr(0, 26); };
-  WriteAt(con_, 16, 9, in_box("Created on: " + DateText(fields[3], 2)), 7, 0);
-  WriteAt(con_, 17, 9, in_box("Last played: " + DateText(fields[4], 2)), 7, 0);
-  WriteAt(con_, 18, 9, in_box("Play time: " + DurationText(play_seconds)), 7, 0);
-  con_.SetColour(7, 0);
+  WriteAt(con_, 16, 9, in_box("Created on: " + DateText(fields[3], 2)), colour::kResting);
+  WriteAt(con_, 17, 9, in_box("Last played: " + DateText(fields[4], 2)), colour::kResting);
+  WriteAt(con_, 18, 9, in_box("Play time: " + DurationText(play_seconds)), colour::kResting);
+  con_.SetColour(colour::kResting);
 
   const std::string current = fields[2];
   std::string name = current;
@@ -340,9 +340,9 @@ Next PlayerScreens::Edit(int s) {
         taken = SplitField(2, '|', ctx_.players.player_index[i]) == trimmed;
       }
       if (taken) {
-        WriteAt(con_, 23, 10, trimmed, 0, 7);
+        WriteAt(con_, 23, 10, trimmed, colour::kKeyName);
         con_.WriteLine(" Name already exists! (key..)");
-        con_.SetColour(7, 0);
+        con_.SetColour(colour::kResting);
         WaitKeyPressed(io);  // the key stays waiting; the next WaitKey drops it
         con_.MoveTo(23, 10);
         con_.Write(std::string(50, ' '));

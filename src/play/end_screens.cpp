@@ -184,7 +184,7 @@ EndState CollectionEnding(PlayContext& ctx) {
 // (a picture wider than the screen keeps the box on the screen).
 void CompletionPicture(PlayContext& ctx) {
   Console& con = ctx.io.screen;
-  con.SetColour(15, 0);
+  con.SetColour(colour::kBright);
   const ArtLines art = LoadArtSection(ctx.dir, "[TAVRIX=PUZCOMPLETE]");
   const int width = static_cast<int>(std::min<std::size_t>(art[1].size(), 1000));
   const int x = std::max(3, 40 - CeilDiv(width, 2));
@@ -263,7 +263,7 @@ ScreenResult PuzzleFailed(PlayContext& ctx, const PlayState& game, FailReason re
   Console& con = ctx.io.screen;
   PlayerDb& db = ctx.players;
   con.ClearScreen();
-  con.SetColour(15, 0);
+  con.SetColour(colour::kBright);
   if (reason == FailReason::kTimeLimit) {
     DrawArt(con, LoadArtSection(ctx.dir, "[TAVRIX=PUZFAILTIME]"), 2, 2, ArtMode::kOpaque);
     con.WriteLine();

@@ -64,7 +64,7 @@ void ShowKeyHelp(Console& con, PlayState& state, std::string_view name, bool sou
   con.SetColour(colour::kKeyName);
   con.MoveTo(12, kPanelLeft);
   con.Write("Key Help");
-  con.SetColour(15, 0);
+  con.SetColour(colour::kBright);
   if (state.bag_words_total > 0) KeyLine(con, 13, "F2-", " Word Bag");
   // White when the line above was not written, light grey after it.
   con.MoveTo(kBodyTop, kPanelLeft);
@@ -84,7 +84,7 @@ void ShowWordBag(Console& con, PlayState& state) {
   state.overlay = Overlay::kWordBag;
   state.bag = {};
   ClearRegion(con, kPanelLeft, kBodyTop, kPanelRight, kBodyBottom);
-  con.SetColour(15, 0);
+  con.SetColour(colour::kBright);
   con.MoveTo(12, kPanelLeft);
   con.Write("F1-");
   con.SetForeground(7);

@@ -95,7 +95,7 @@ void SetUpStatusPanel(Console& con, PlayState& state, const Catalogue& cat, cons
     con.Write(": 0 of ");
     con.WriteNumber(state.bag_words_total);
     con.WriteLine();
-    con.SetColour(15, 0);
+    con.SetColour(colour::kBright);
     con.MoveTo(13, 64);
     con.Write("F2-");
     con.SetColour(colour::kResting);
