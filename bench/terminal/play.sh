@@ -21,7 +21,8 @@ printf '%s\r\n' '[P1|Ann|01012026|01012026|0|0|0|0]' '{COLLECTIONS}' '{/COLLECTI
   '{PUZZLES}' '{/PUZZLES}' '[/P1]' >"$WORK/PLAYER.DAT"
 . "$top/tests/e2e/catalogue.inc"
 # The first free-play puzzle and its board words.
-first=$(free_play_names "$WORK/TXPUZ.DAT" | head -n 1)
+mapfile -t free < <(free_play_names "$WORK/TXPUZ.DAT")
+first=${free[0]}
 mapfile -t board < <(puzzle_words "$WORK/TXPUZ.DAT" "$first" b)
 [ ${#board[@]} -ge 2 ] || { echo "the first free-play puzzle has too few board words"; exit 1; }
 

@@ -16,8 +16,10 @@ words() { puzzle_words "$WORK/TXPUZ.DAT" "$1" "$2"; }
 # The free-play list's entries in order; the first puzzle and one with a try limit.
 mapfile -t free < <(free_play_names "$WORK/TXPUZ.DAT")
 first=${free[0]}
-limited=$(catalogue | awk -F'|' '/^\[PUZZLES\]$/ { on = 1 } on && /^\{[^\/]/ && $5 > 0 {
-  print substr($1, 2) "|" $5; exit }')
+# (awk reads to the end rather than exit early, so tr never dies of a closed pipe,
+# which pipefail would report as a failure.)
+limited=$(catalogue | awk -F'|' '/^\[PUZZLES\]$/ { on = 1 } on && !found && /^\{[^\/]/ && $5 > 0 {
+  print substr($1, 2) "|" $5; found = 1 }')
 limited_name=${limited%|*}
 tries=${limited#*|}
 mapfile -t board < <(words "$first" b)
