@@ -1,4 +1,4 @@
-// The report file: its lines byte for byte against fixtures, the design's widths,
+// The report file: its lines byte for byte against fixtures, the table widths,
 // its line count, and long texts that keep the columns in line.
 #include "viewer/stats_report.h"
 
