@@ -28,8 +28,10 @@ bool Drawn(const WordEntry& word) { return word.IsBoardWord() && word.HasCells()
 }  // namespace
 
 void DrawWordCells(Console& con, const ThemeColours& theme, const WordEntry& word, bool covered) {
-  if (!Drawn(word)) return;
+  if (!word.IsBoardWord()) return;
+  // A board word takes the board colours even when it has no cells to draw.
   if (theme[3] != theme[4]) con.SetColour(theme[3], theme[4]);
+  if (!word.HasCells()) return;
   const int n = static_cast<int>(word.text.size());
   for (int k = 0; k < n; ++k) {
     int row = 0, col = 0;

@@ -24,7 +24,8 @@ WordTable BuildBoard(Console& con, const TextList& puzzle_lines, const ThemeColo
 // Draws one word's cells: covered (a diamond with its four bars) or uncovered (the
 // letters only, bars and corners untouched). Only cells of rows 1 to 11 and
 // columns 1 to 21 are drawn, and nothing for a bag word or a word without cells.
-// Sets the board colours unless theme colours 3 and 4 are equal.
+// Sets the board colours for every board word (cells or not) unless theme colours
+// 3 and 4 are equal.
 void DrawWordCells(Console& con, const ThemeColours& theme, const WordEntry& word, bool covered);
 
 // Fills in, in the current colour, every corner of the word's drawn cells that is

@@ -449,6 +449,20 @@ TEST_F(PlayScreen, F4KeepsTheBackgroundOfTheColourInUse) {
   EXPECT_EQ(At(23, 67), (Cell{'E', 7, 1}));
 }
 
+TEST_F(PlayScreen, AFoundWordWithoutCellsStillLeavesTheBoardColours) {
+  // The keyword at 0,0 writes no letters, but the board colours become current as
+  // for any found board word, so the sound label after it takes their background.
+  Replace({"Letters",
+           "30|0|0|0|0|2|1|2",
+           {"LETTER|0,0|KHU", "LET|2,2|PVU", "TREE|2,4|XVU", "RET|0,0|OU", "TEL|0,0|OU"},
+           "15000401000007"});
+  t.keys.Type("LETTER").Keys({Key::kEnter, Key::kF4});
+  PlayUntilScriptEnds();
+  EXPECT_EQ(Text(8, 48, 66), "Board Words: 1 of 3");
+  EXPECT_EQ(At(23, 64), (Cell{'F', 15, 1}));
+  EXPECT_EQ(At(23, 67), (Cell{'E', 7, 1}));
+}
+
 TEST_F(PlayScreen, TabSwitchesBetweenTheKeyHelpAndTheBag) {
   t.keys.Keys({Key::kTab});
   Then([&] {
