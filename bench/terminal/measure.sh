@@ -25,14 +25,8 @@ for _ in $(seq 100); do
   tmux -L "$SOCK" capture-pane -p -t b | grep -q "Player Select Menu" && break
   sleep 0.1
 done
-shell=$(tmux -L "$SOCK" display -p -t b '#{pane_pid}')
-pid=$(pgrep -P "$shell" tavrix)
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-hz=$(getconf CLK_TCK)
-t0=$(ticks)
-sleep 10
-t1=$(ticks)
-awk -v d=$((t1 - t0)) -v hz="$hz" 'BEGIN { printf "idle CPU: %.2f%% of one core over 10 s\n", 100 * d / hz / 10 }'
+. "$(dirname "$0")/cpu.inc"
+cpu_share 10 "idle CPU"
 
 tmux -L "$SOCK" pipe-pane -o -t b "cat >> '$WORK/out.bytes'"
 sleep 0.3

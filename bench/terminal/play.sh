@@ -20,6 +20,7 @@ cp "$top/assets/TXPUZ.DAT" "$top/assets/GRAPHICS.DAT" "$WORK"/
 printf '%s\r\n' '[P1|Ann|01012026|01012026|0|0|0|0]' '{COLLECTIONS}' '{/COLLECTIONS}' \
   '{PUZZLES}' '{/PUZZLES}' '[/P1]' >"$WORK/PLAYER.DAT"
 . "$top/tests/e2e/catalogue.inc"
+. "$(dirname "$0")/cpu.inc"
 # The first free-play puzzle and its board words.
 mapfile -t free < <(free_play_names "$WORK/TXPUZ.DAT")
 first=${free[0]}
@@ -40,16 +41,8 @@ wait_for() {
 }
 wait_for "Player Select Menu"
 open_first_free_play
-shell=$(tmux -L "$SOCK" display -p -t b '#{pane_pid}')
-pid=$(pgrep -P "$shell" tavrix)
-
-ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
-hz=$(getconf CLK_TCK)
-t0=$(ticks)
-sleep 20
-t1=$(ticks)
-awk -v d=$((t1 - t0)) -v hz="$hz" \
-  'BEGIN { printf "play screen CPU: %.2f%% of one core over 20 s (clock running)\n", 100 * d / hz / 20 }'
+pid=$(game_pid)
+cpu_share 20 "play screen CPU (clock running)"
 
 # Waits until just after a whole second of the wall clock: the game's clock moves
 # at the half second, so a window from here of 0.3 s holds no tick.
