@@ -6,6 +6,7 @@
 
 #include "console/text_number.h"
 #include "data/fields.h"
+#include "data/records.h"
 
 namespace tavrix {
 
@@ -98,9 +99,7 @@ int TagOccurrence(const PlayerDb& db, int n) {
 }
 
 // Field 1 without splitting the whole line: the text before the first bar, or all of it.
-std::string PlayerTag(std::string_view header) {
-  return std::string(header.substr(0, header.find('|')));
-}
+std::string PlayerTag(std::string_view header) { return RecordKey(header); }
 
 std::string PlayerCloser(std::string_view tag) {
   return "[/" + std::string(tag.empty() ? tag : tag.substr(1)) + "]";

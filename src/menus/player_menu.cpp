@@ -38,12 +38,6 @@ bool AcceptedInName(std::string_view key) {
          (c >= 1 && c <= 6) || c == 14 || c == 19 || (c >= 168 && c <= 254);
 }
 
-std::string Trim(std::string_view s) {
-  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return std::string(s);
-}
-
 // The name being typed, in black on light grey, padded to ten cells. A longer
 // name (only from a file changed by hand) shows its last ten characters, so that
 // Backspace is seen to work.
@@ -266,7 +260,7 @@ Created PlayerScreens::Create(bool first_run, bool quit_on_escape) {
       return Created::kNo;
     }
     if (key == Key::kEnter) {
-      const std::string trimmed = Trim(name);
+      const std::string trimmed(TrimBlanks(name));
       if (trimmed.empty()) continue;
       const std::string today = Today(io);
       if (first_run) {
@@ -332,7 +326,7 @@ Next PlayerScreens::Edit(int s) {
       continue;
     }
     if (key == Key::kEnter) {
-      const std::string trimmed = Trim(name);
+      const std::string trimmed(TrimBlanks(name));
       if (trimmed.empty() || trimmed == current) return Next::kMenuDrawing;
       bool taken = false;
       const int count = PlayerCount(ctx_.players);

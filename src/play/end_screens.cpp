@@ -31,12 +31,6 @@ void Text(Console& con, int row, int col, std::string_view text) {
   con.Write(UpToColumn79(text, col));
 }
 
-// At most n characters of text.
-std::string_view Cut(std::string_view text, int n) {
-  return text.substr(0, static_cast<std::size_t>(
-                            std::clamp<long long>(n, 0, static_cast<long long>(text.size()))));
-}
-
 void Save(PlayContext& ctx) {
   if (SaveResult err = SavePlayer(ctx.players, ctx.dir, ctx.files)) {
     ShowSaveError(ctx.io, err->Message());
@@ -96,13 +90,13 @@ EndState FreePlayEnding(PlayContext& ctx) {
   con.Write("of");
   con.WriteNumber(list.Count());
   con.Write(") ");
-  con.Write(Cut(list[n], 80 - con.CursorCol() - 10));  // " Complete!" must fit too
+  con.Write(UpToColumn79(list[n], con.CursorCol() + 10));  // " Complete!" must fit too
   con.WriteLine(" Complete!");
   con.SetColour(colour::kKeyName);
   con.MoveTo(19, 50);
   if (n < list.Count()) {
     con.Write(" Next Up: ");
-    con.Write(Cut(list[n + 1], 80 - con.CursorCol() - 1));  // and the blank after it
+    con.Write(UpToColumn79(list[n + 1], con.CursorCol() + 1));  // and the blank after it
     con.WriteLine(" ");
     con.SetColour(colour::kResting);
     Text(con, 21, 50, "Press; Y for next puzzle");
