@@ -12,6 +12,7 @@
 
 #include "app/program.h"
 #include "console/console.h"
+#include "console/quoted_bytes.h"
 #include "data/calendar.h"
 #include "term/display_choice.h"
 #include "term/sound/speaker.h"
@@ -57,7 +58,7 @@ std::optional<int> ReadOptions(int argc, char** argv, Options& o) {
     } else if (std::strcmp(argv[i], "--plain") == 0) {
       o.plain = true;
     } else {
-      std::cerr << "tavrix: unknown option " << argv[i] << " (try --help)\n";
+      std::cerr << "tavrix: unknown option " << tavrix::QuotedBytes(argv[i]) << " (try --help)\n";
       return 2;
     }
   }
@@ -112,7 +113,8 @@ int main(int argc, char** argv) {
   if (!folder) return kNoFolderStatus;
   const tavrix::FolderLock lock(*folder);
   if (!lock.Held()) {
-    std::cerr << "tavrix: another Tavrix is already playing in " << folder->string()
+    std::cerr << "tavrix: another Tavrix is already playing in "
+              << tavrix::QuotedBytes(folder->string())
               << "; finish that game first (its saves would overwrite this one's)\n";
     return 1;
   }

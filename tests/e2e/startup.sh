@@ -76,6 +76,14 @@ wait_for "Player Select Menu"
 keys Escape
 wait_for "[exit 0]"
 
+# An unknown option is named with its control bytes quoted.
+set +e
+odd=$(cd "$WORK" && "$TAVRIX" "$(printf -- '--x\033[2J\007')" 2>&1 </dev/null)
+status=$?
+set -e
+[ "$status" -eq 2 ] || fail "an unknown option ended with $status: $odd"
+[ "$odd" = 'tavrix: unknown option --x\x1b[2J\x07 (try --help)' ] || fail "an unknown option gave: $odd"
+
 # Started in a folder that has been removed: one plain line and a status of its
 # own, before the terminal is touched.
 printf '#!/bin/sh\nmkdir "%s/gone" && cd "%s/gone" && rmdir ../gone && exec "%s"\n' "$WORK" "$WORK" "$TAVRIX" >"$WORK/gone.sh"
