@@ -20,6 +20,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "console/quoted_bytes.h"
 #include "term/cp437.h"
 #include "term/display_choice.h"
 #include "term/key_parser.h"
@@ -209,7 +210,7 @@ Terminal::Terminal(const Console& screen, const DisplayOptions& options) {
 
   impl_->term = newterm(nullptr, stdout, stdin);
   if (impl_->term == nullptr) {
-    throw NoTerminal(std::string("Unknown terminal type '") + term_name +
+    throw NoTerminal("Unknown terminal type '" + QuotedBytes(term_name) +
                      "': set TERM to your terminal's type.");
   }
   set_term(impl_->term);
@@ -220,7 +221,7 @@ Terminal::Terminal(const Console& screen, const DisplayOptions& options) {
     delscreen(impl_->term);
     impl_->term = nullptr;
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved_termios);
-    throw NoTerminal(std::string("Terminal type '") + term_name +
+    throw NoTerminal("Terminal type '" + QuotedBytes(term_name) +
                      "' cannot place the cursor: set TERM to your terminal's type.");
   }
   raw();
