@@ -22,6 +22,7 @@
 #include "term/cp437.h"
 #include "term/display_choice.h"
 #include "term/key_parser.h"
+#include "term/placement.h"
 
 namespace tavrix {
 
@@ -337,13 +338,9 @@ void Terminal::Impl::Present() {
     resized = false;
     HandleResize();
   }
-  const bool small = LINES < kRows || COLS < kCols;
   if (shown_valid && screen.Version() == shown_version && blink_phase_shown == blink_on) return;
   if (!shown_valid) erase();
-  const int off_y = small ? 0 : (LINES - kRows) / 2;
-  const int off_x = small ? 0 : (COLS - kCols) / 2;
-  const int rows = std::min(kRows, LINES - (small ? 1 : 0));
-  const int cols = std::min(kCols, COLS);
+  const GridPlacement place = PlaceGrid(TerminalSize{COLS, LINES});
   any_blinking = false;
   for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kCols; ++c) {
@@ -354,10 +351,10 @@ void Terminal::Impl::Present() {
                            (cell.Blinks() && own_blink && blink_phase_shown != blink_on);
       if (!changed) continue;
       last = cell;
-      if (r < rows && c < cols) Draw(off_y + r, off_x + c, cell);
+      if (r < place.rows && c < place.cols) Draw(place.top + r, place.left + c, cell);
     }
   }
-  if (small) DrawNotice();
+  if (place.notice) DrawNotice();
   shown_valid = true;
   shown_version = screen.Version();
   blink_phase_shown = blink_on;
