@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/draw.h"
+#include "console/extension_line.h"
 #include "console/input.h"
 #include "console/keys.h"
 #include "console/screen_parts.h"
@@ -246,12 +247,7 @@ std::string ShareResult(PlayContext& ctx, const LoadedPuzzle& puzzle, const Play
 
 void DrawShareLine(Console& con, const std::string& text) {
   const el::Place at = el::kShareLine;
-  for (int col = at.col; col <= kLastColumn; ++col) {
-    if (con.CharAt(at.row, col) != ' ') return;
-  }
-  con.SetColour(colour::kBright);
-  Text(con, at.row, at.col, text);
-  con.SetColour(colour::kResting);
+  WriteOnBlankRow(con, {at.row}, at.col, text.substr(0, kLastColumn - at.col + 1), colour::kBright);
 }
 
 // Waits for the key that the completion screen's state takes; redraw draws the

@@ -21,11 +21,8 @@
 #include <cstring>
 #include <string_view>
 
-<<<<<<< HEAD
-#include "term/clipboard.h"
-=======
 #include "console/quoted_bytes.h"
->>>>>>> main
+#include "term/clipboard.h"
 #include "term/cp437.h"
 #include "term/display_choice.h"
 #include "term/key_parser.h"
