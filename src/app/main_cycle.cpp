@@ -6,6 +6,7 @@
 #include "app/program.h"
 #include "app/words_view.h"
 #include "console/screen_parts.h"
+#include "menus/daily_choice.h"
 #include "menus/game_select.h"
 #include "menus/player_menu.h"
 #include "play/play_screen.h"
@@ -55,6 +56,9 @@ ScreenResult RunStep(const ScreenResult& from, const Platform& platform, Program
                        state.display,
                        [&io](const std::vector<PuzzleWord>& words) {
                          ShowPuzzleWords(io, words, kWordNetFolder);
+                       },
+                       [&io, &platform](std::string& why) {
+                         return MakePractice(platform.dir, io.random, why);
                        }};
       return PlayPuzzle(play);
     }

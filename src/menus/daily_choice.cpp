@@ -5,6 +5,7 @@
 
 #include "console/draw.h"
 #include "gen/daily.h"
+#include "gen/practice.h"
 #include "gen/word_file.h"
 #include "menus/list_layout.h"
 #include "words/words_document.h"
@@ -48,7 +49,48 @@ void DrawDailyRows(GameSelectContext& ctx) {
           colour::kResting);
   BoxText(con, ml::kStreakRow, StreakText(streak), colour::kResting);
   BoxText(con, ml::kStreakRow, kStreakLabel, colour::kLabel);
+  ClearBoxRows(con, ml::kPracticeRow, ml::kPracticeRow);
+  BoxText(con, ml::kPracticeRow, "Press P for a practice puzzle", colour::kResting);
   con.SetColour(colour::kResting);
+}
+
+namespace {
+
+// The box's rows under the heading say why a puzzle cannot be made.
+void ShowReason(Console& con, std::string_view heading, const std::string& why) {
+  ClearBoxRows(con, ml::kDailyRow, ml::kDailyRow);
+  ClearBoxRows(con, ml::kReasonTop, ml::kReasonBottom);
+  BoxText(con, ml::kDailyRow, heading, colour::kWarning);
+  int row = ml::kReasonTop;
+  for (const auto& line : WrapText(why, kWidth, ml::kReasonBottom - ml::kReasonTop + 1)) {
+    BoxText(con, row++, line, colour::kResting);
+  }
+  con.SetColour(colour::kResting);
+}
+
+}  // namespace
+
+std::optional<DailyBlock> MakePractice(const DataDir& dir, Random& random, std::string& why) {
+  const long long seed = random.Uniform(static_cast<int>(gen::kFirstPracticeSeed),
+                                        static_cast<int>(gen::kLastPracticeSeed));
+  gen::DailyPuzzle made =
+      gen::MakePracticePuzzleFromFile(dir.Find(gen::kWordFileName), gen::kWordFileName, seed);
+  if (!made.Made()) {
+    why = made.error;
+    return std::nullopt;
+  }
+  return DailyBlock{{}, std::move(made.name), std::move(made.block), seed};
+}
+
+bool ChoosePractice(GameSelectContext& ctx) {
+  std::string why;
+  std::optional<DailyBlock> made = MakePractice(ctx.dir, ctx.io.random, why);
+  if (made) {
+    ctx.selection.daily = std::move(*made);
+    return true;
+  }
+  ShowReason(ctx.io.screen, "No practice puzzle can be made:", why);
+  return false;
 }
 
 bool ChooseDaily(GameSelectContext& ctx) {
@@ -59,15 +101,7 @@ bool ChooseDaily(GameSelectContext& ctx) {
     ctx.selection.daily = DailyBlock{today, std::move(made.name), std::move(made.block)};
     return true;
   }
-  Console& con = ctx.io.screen;
-  ClearBoxRows(con, ml::kDailyRow, ml::kDailyRow);
-  ClearBoxRows(con, ml::kReasonTop, ml::kReasonBottom);
-  BoxText(con, ml::kDailyRow, "Today's puzzle cannot be made:", colour::kWarning);
-  int row = ml::kReasonTop;
-  for (const auto& line : WrapText(made.error, kWidth, ml::kReasonBottom - ml::kReasonTop + 1)) {
-    BoxText(con, row++, line, colour::kResting);
-  }
-  con.SetColour(colour::kResting);
+  ShowReason(ctx.io.screen, "Today's puzzle cannot be made:", made.error);
   return false;
 }
 

@@ -3,6 +3,7 @@
 // the data folder.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,14 @@ std::string StreakText(const DailyStreak& streak);
 // The box's two rows: "Press D for today's puzzle" (to replay it, once done
 // today) and the current player's streak on the clock's day.
 void DrawDailyRows(GameSelectContext& ctx);
+
+// A practice puzzle from a fresh seed (drawn from random), made from the word file
+// of dir; nothing, and why in *why, when it cannot be made.
+std::optional<DailyBlock> MakePractice(const DataDir& dir, Random& random, std::string& why);
+
+// P: a practice puzzle, chosen as D chooses today's; otherwise the box says why
+// not (false).
+bool ChoosePractice(GameSelectContext& ctx);
 
 // D: makes today's puzzle. Made, the selection holds it and the result is true;
 // otherwise the box says plainly that it cannot be made and why, and the menu goes

@@ -109,6 +109,8 @@ ScreenResult GameSelectMenu(GameSelectContext& ctx) {
         in_menu = false;
       } else if ((key == "D" || key == "d") && ChooseDaily(ctx)) {
         return GoTo(Go::kPlay);
+      } else if ((key == "P" || key == "p") && ChoosePractice(ctx)) {
+        return GoTo(Go::kPlay);
       }
     }
     // Esc from a list draws the menu afresh, the marker on the first choice.

@@ -40,7 +40,8 @@ enum class EndState {
   kLastFreePlay = 2,  // free play, the last puzzle
   kNextInCollection = 3,
   kLastInCollection = 4,
-  kDaily = 5,  // today's puzzle: a retry or the menu
+  kDaily = 5,     // today's puzzle: a retry or the menu
+  kPractice = 6,  // a practice puzzle: another, a retry or the menu
 };
 
 void Text(Console& con, int row, int col, std::string_view text) {
@@ -234,6 +235,38 @@ EndState DailyEnding(PlayContext& ctx, const LoadedPuzzle& puzzle) {
   return EndState::kDaily;
 }
 
+// A practice puzzle's ending: its seed, another puzzle, a retry or the way back.
+EndState PracticeEnding(PlayContext& ctx, const LoadedPuzzle& puzzle) {
+  Console& con = ctx.io.screen;
+  con.SetColour(colour::kKeyName);
+  Text(con, el::kFreePlayTitle.row, el::kFreePlayTitle.col, puzzle.title + " Complete!");
+  WriteClipped(con, el::kNextUpRow, el::kOfferColumn,
+               " Seed " + std::to_string(puzzle.ref.seed) + " ", kLastColumn - 2);
+  con.SetColour(colour::kResting);
+  if (ctx.new_practice) Text(con, el::kAnotherKeyRow, el::kOfferColumn, "P for another");
+  Text(con, el::kPracticeMenuKeyRow, el::kOfferColumn, "ESC to return to menu");
+  Text(con, el::kPracticeRetryRow, el::kOfferColumn, "R to retry this puzzle");
+  DrawBoxAt(con, el::kOfferBox, BoxStyle::kSingle);
+  return EndState::kPractice;
+}
+
+// P on a practice ending: another practice puzzle chosen, or why none was made.
+bool AnotherPractice(PlayContext& ctx) {
+  if (!ctx.new_practice) return false;
+  std::string why;
+  std::optional<DailyBlock> made = ctx.new_practice(why);
+  if (!made) {
+    Console& con = ctx.io.screen;
+    con.SetColour(colour::kWarning);
+    Text(con, el::kPracticeReason.row, el::kPracticeReason.col,
+         ("No other: " + why).substr(0, el::kOfferBox.right - el::kPracticeReason.col));
+    con.SetColour(colour::kResting);
+    return false;
+  }
+  ctx.selection.daily = std::move(*made);
+  return true;
+}
+
 // The daily puzzle's result line, spoiler-free: offered to the terminal's
 // clipboard and shown on its row, where it can be selected by hand too (unless a
 // larger picture took the row).
@@ -282,6 +315,13 @@ ScreenResult CompletionKeys(PlayContext& ctx, const LoadedPuzzle& puzzle, const 
           DrawShareLine(con, shared);
         }
         if (key == "R" || key == "r") {
+          DrawLoadingBoxNow(ctx.io);
+          return GoTo(Go::kPlayNow);
+        }
+        break;
+      case EndState::kPractice:
+        if (key == Key::kEscape) return BackToMenu(con);
+        if (key == "R" || key == "r" || ((key == "P" || key == "p") && AnotherPractice(ctx))) {
           DrawLoadingBoxNow(ctx.io);
           return GoTo(Go::kPlayNow);
         }
@@ -342,6 +382,8 @@ void DrawSummary(Console& con, const PlaySession& game, const std::string& marks
 void DrawEnding(PlayContext& ctx, const LoadedPuzzle& puzzle, Completion& done) {
   if (puzzle.ref.IsDaily()) {
     done.state = DailyEnding(ctx, puzzle);
+  } else if (puzzle.ref.IsPractice()) {
+    done.state = PracticeEnding(ctx, puzzle);
   } else {
     done.state = puzzle.ref.IsCollection() ? CollectionEnding(ctx, puzzle, done.progressed)
                                            : FreePlayEnding(ctx.io.screen, puzzle);

@@ -32,8 +32,12 @@ std::string ApplyCompletion(PlayerStore& store, const LoadedPuzzle& puzzle,
   db.player_totals[1] += game.ElapsedSeconds();
   db.player_totals[3] += 1;
   UpdatePlayerHeader(db, store.clock);
-  std::string marks =
-      UpdatePuzzleRecord(db, puzzle.name, game.Result(), MakeTimeStamp(store.clock));
+  std::string marks;
+  // A practice puzzle counts in the totals only, so that the file does not grow
+  // with every one played.
+  if (!puzzle.ref.IsPractice()) {
+    marks = UpdatePuzzleRecord(db, puzzle.name, game.Result(), MakeTimeStamp(store.clock));
+  }
   Save(store);
   return marks;
 }

@@ -315,6 +315,9 @@ std::optional<LoadedPuzzle> LoadSelected(PlayContext& ctx) {
 
 ScreenResult PlayPuzzle(PlayContext& ctx) {
   const std::optional<LoadedPuzzle> puzzle = LoadSelected(ctx);
+  if (!puzzle && ctx.selection.daily && ctx.selection.daily->IsPractice()) {
+    return Refuse(ctx, "the practice puzzle was not made whole");
+  }
   if (!puzzle && ctx.selection.daily) return Refuse(ctx, "today's puzzle was not made whole");
   if (!puzzle) return Refuse(ctx, "it is missing from " + std::string(kCatalogueFile));
   const std::string& keyword = puzzle->words.keyword;

@@ -7,12 +7,15 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "console/keys.h"
 #include "console/screen_parts.h"
 #include "data/line_reader.h"
 #include "data/loaded_puzzle.h"
 #include "gen/daily.h"
+#include "gen/practice.h"
 #include "gen/word_file.h"
 #include "support/testkit.h"
 #include "support/unreadable_files.h"
@@ -129,7 +132,8 @@ TEST_F(DailyMenuTest, TheBoxOffersTodaysPuzzleAndShowsTheStreak) {
   EXPECT_EQ(t.screen.At(19, 44), (Cell{'D', 9, 0}));
   EXPECT_EQ(t.screen.At(19, 55), (Cell{'k', 9, 0}));
   EXPECT_EQ(t.screen.At(19, 56), (Cell{':', 7, 0}));
-  for (int row : {12, 13, 14, 17, 20, 21, 22, 23}) {
+  EXPECT_EQ(BoxRow(12), Padded("Press P for a practice puzzle"));
+  for (int row : {14, 17, 20, 21, 22, 23}) {
     EXPECT_EQ(BoxRow(row), std::string(38, ' ')) << row;
   }
   EXPECT_EQ(Cells(t.screen, 15, 44, 69), "Use Arrow Keys to navigate");
@@ -180,6 +184,38 @@ TEST_F(DailyMenuTest, DStartsTheDaysPuzzleAndLeavesTheThreeValuesAlone) {
   EXPECT_EQ(Run(), Go::kPlay);
   EXPECT_FALSE(sel.daily);
   EXPECT_EQ(SelectedRef(sel), PuzzleRef::FreePlay(1));
+}
+
+// P: a practice puzzle of a fresh seed, made as the builder makes it, the three
+// values left alone; without a word file the box says why and the menu goes on.
+TEST_F(DailyMenuTest, PStartsAPracticePuzzleOfAFreshSeed) {
+  ShipWords();
+  t.random.values = {0, 41, 999998};
+  std::set<long long> seeds;
+  for (const char* key : {"P", "p", "P"}) {
+    sel = Selection{2, 3, 4};
+    t.keys.Keys({key});
+    EXPECT_EQ(Run(), Go::kPlay) << key;
+    ASSERT_TRUE(sel.daily) << key;
+    const long long seed = sel.daily->practice_seed;
+    EXPECT_GE(seed, 1);
+    EXPECT_LE(seed, 999999);
+    seeds.insert(seed);
+    EXPECT_EQ(sel.daily->name, "Practice");
+    EXPECT_EQ(sel.daily->block,
+              gen::MakePracticePuzzleFromFile(kShippedWords, "TXWORDS.DAT", seed).block);
+    EXPECT_EQ(SelectedRef(sel), PuzzleRef::Practice(seed));
+    EXPECT_EQ(sel.selected_collection, 2);
+    EXPECT_EQ(sel.collection_position, 4);
+  }
+  EXPECT_EQ(seeds, (std::set<long long>{1, 42, 999999})) << "a fresh seed each time";
+
+  std::filesystem::remove(dir.Path() / "TXWORDS.DAT");
+  t.keys.Keys({"P"});
+  EXPECT_EQ(Run(), std::nullopt);
+  EXPECT_FALSE(sel.daily);
+  EXPECT_EQ(BoxRow(18), Padded("No practice puzzle can be made:")) << ScreenDump(t.screen);
+  EXPECT_EQ(BoxRow(20), Padded("cannot read TXWORDS.DAT: No such"));
 }
 
 TEST_F(DailyMenuTest, AClockAtAnOddDateStillGivesAPuzzle) {
