@@ -95,8 +95,7 @@ pid_t Tracee(pid_t pid) {
 }
 
 bool MapsSoundLibrary(pid_t pid) {
-  return ReadText("/proc/" + std::to_string(pid) + "/maps").find("libasound") !=
-         std::string::npos;
+  return ReadText("/proc/" + std::to_string(pid) + "/maps").find("libasound") != std::string::npos;
 }
 
 [[noreturn]] void Usage() {
