@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "console/draw.h"
+#include "console/extension_line.h"
 #include "console/input.h"
 #include "console/keys.h"
 #include "console/screen_parts.h"
@@ -47,12 +49,14 @@ void Text(Console& con, int row, int col, std::string_view text) {
 
 constexpr std::string_view kWordsKeyText = "Press W for the words";
 
-// The offer of the puzzle's words, when the program can show them.
-void WordsKeyLine(PlayContext& ctx, el::Place at) {
+// The offer of the puzzle's words, when the program can show them: on the first
+// of rows whose cells for it the screen left blank, else nowhere (a picture the
+// screen drew there stays whole).
+void WordsKeyLine(PlayContext& ctx, std::span<const int> rows, int col) {
   if (!ctx.show_words) return;
   Console& con = ctx.io.screen;
   con.SetColour(colour::kResting);
-  Text(con, at.row, at.col, kWordsKeyText);
+  WriteOnBlankRow(con, rows, col, kWordsKeyText, colour::kResting);
 }
 
 // The words of the puzzle as the words screen lists them.
@@ -182,7 +186,7 @@ void DrawCongratulations(PlayContext& ctx, const std::string& collection) {
   Text(con, el::kCompletedRow, el::kCongratulationsColumn,
        "You have completed the " + collection + " Collection");
   Text(con, el::kContinue.row, el::kContinue.col, "Press any key to continue..");
-  WordsKeyLine(ctx, el::kCongratulationsWordsKey);
+  WordsKeyLine(ctx, el::kCongratulationsWordsRows, el::kCongratulationsWordsColumn);
 }
 
 // The collection ending: the next puzzle (unlocked when the marks just grew) or,
@@ -321,7 +325,7 @@ void DrawEnding(PlayContext& ctx, const LoadedPuzzle& puzzle, Completion& done) 
     done.state = puzzle.ref.IsCollection() ? CollectionEnding(ctx, puzzle, done.progressed)
                                            : FreePlayEnding(ctx.io.screen, puzzle);
   }
-  WordsKeyLine(ctx, el::kCompletionWordsKey);
+  WordsKeyLine(ctx, el::kCompletionWordsRows, el::kCompletionWordsColumn);
 }
 
 void RedrawCompletion(PlayContext& ctx, const LoadedPuzzle& puzzle, const PlaySession& game,
@@ -401,7 +405,9 @@ void DrawFailure(PlayContext& ctx, FailReason reason, const std::function<void()
     DrawBoxAt(con, at.box, BoxStyle::kSingle);
     if (save) save();
   }
-  WordsKeyLine(ctx, {at.box.bottom + 1, el::kFailColumn});
+  std::vector<int> rows;
+  for (int row = at.box.bottom + 1; row <= el::kLastWordsRow; ++row) rows.push_back(row);
+  WordsKeyLine(ctx, rows, el::kFailColumn);
 }
 
 }  // namespace
