@@ -8,8 +8,10 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 
 #include "builtin_lists.h"
+#include "data/data_dir.h"
 #include "gen/catalogue_builder.h"
 #include "gen/daily.h"
 #include "gen/plan.h"
@@ -131,6 +133,26 @@ int WriteText(const std::string& text, const std::string& output) {
   return 0;
 }
 
+// The file of the current folder the game would read as name (in any case), or ""
+// when there is none. A name that is there but cannot be looked into (a link to
+// itself, a link into a folder that may not be read) counts as there: reading it
+// then says what is wrong with it.
+std::string FolderFile(std::string_view name) {
+  const std::filesystem::path found = DataDir(".").Find(name);
+  std::error_code ec;
+  const std::filesystem::file_status st = std::filesystem::symlink_status(found, ec);
+  if (ec || !std::filesystem::exists(st)) return "";
+  return found.filename().string();
+}
+
+// Status 2, after saying why, when the file at path cannot be opened for reading.
+std::optional<int> Unreadable(const std::string& path) {
+  std::string error;
+  if (gen::CanOpenForReading(path, error)) return std::nullopt;
+  Say(error);
+  return 2;
+}
+
 // The word file the SCOWL lists make, with the built-in lists, --denylist and, with
 // --input, that input's lists applied. False when it says why it cannot.
 bool WordFileFromScowl(const Options& o, std::string& text) {
@@ -168,9 +190,7 @@ int MakeDaily(const Options& o) {
   gen::Lexicon words;
   std::string error;
   // The game's own word file when there is one, as the game would read it.
-  const std::string file = !o.word_file.empty()                     ? o.word_file
-                           : std::filesystem::exists("TXWORDS.DAT") ? "TXWORDS.DAT"
-                                                                    : "";
+  const std::string file = !o.word_file.empty() ? o.word_file : FolderFile(gen::kWordFileName);
   if (!file.empty()) {
     if (!gen::ReadWordFile(file, words, error)) {
       Say(error);
@@ -248,7 +268,10 @@ int main(int argc, char** argv) {
                        static_cast<int>(o.collection_size), static_cast<std::uint64_t>(o.seed),
                        BuiltinNames());
   }
-  if (graphics.empty() && std::filesystem::exists("GRAPHICS.DAT")) graphics = "GRAPHICS.DAT";
+  if (graphics.empty()) graphics = FolderFile("GRAPHICS.DAT");
+  if (!graphics.empty()) {
+    if (auto unreadable = Unreadable(graphics)) return *unreadable;
+  }
 
   Words w;
   if (!LoadWords(o, w)) return 2;
