@@ -89,6 +89,66 @@ TEST(GenProgram, BadOptionsAreExitStatusTwo) {
   EXPECT_NE(r.out.find("cannot read /nonexistent/english-words.10"), std::string::npos) << r.out;
 }
 
+// An option given with an empty value (an unset variable in a script) is an error
+// that names it, never the option left out: "--daily ''" once wrote the word file
+// it was to read.
+TEST(GenProgram, AnEmptyValueIsAnErrorNamingItsOption) {
+  TempDir dir;
+  dir.Write("w.dat", "the author's word file\r\n");
+  const std::string gen = "cd " + Quoted(dir.Path()) + " && " + TAVRIX_GEN_BIN;
+  for (const char* option :
+       {"--daily", "--word-file", "--input", "--output", "--graphics", "--scowl", "--denylist"}) {
+    const auto r = RunCommand(gen + " " + option + " '' --word-file w.dat --daily 2026-12-26");
+    EXPECT_EQ(r.status, 2) << option << "\n" << r.out;
+    EXPECT_EQ(
+        r.out.rfind(std::string("tavrix-gen: ") + option + " needs a value, and it is empty\n", 0),
+        0u)
+        << option << "\n"
+        << r.out;
+    EXPECT_EQ(dir.Read("w.dat"), "the author's word file\r\n") << option;
+  }
+  for (const std::string& args : {std::string("''"), Quoted(kAssets / "TXPUZ.DAT") + " ''"}) {
+    const auto r = RunCommand(std::string(TAVRIX_CHECK_BIN) + " " + args);
+    EXPECT_EQ(r.status, 2) << args << "\n" << r.out;
+    EXPECT_NE(r.out.find("tavrix-check: the name of the "), std::string::npos) << r.out;
+  }
+}
+
+// The builder never writes over a file it reads, whether the file is named by an
+// option or found in the current folder.
+TEST(GenProgram, NeverWritesOverAnInput) {
+  TempDir dir;
+  const std::string words = "Tavrix word file, the author's\r\n";
+  const std::string art = Join(kArtLines);
+  dir.Write("w.dat", words);
+  dir.Write("TXWORDS.DAT", words);
+  dir.Write("GRAPHICS.DAT", art);
+  dir.Write("deny.txt", "ZZZ\n");
+  const struct {
+    const char* args;
+    const char* file;  // the input that must stay as it was
+    const char* option;
+  } cases[] = {
+      {"--daily 2026-12-26 --word-file w.dat --output w.dat", "w.dat", "--word-file"},
+      {"--daily 2026-12-26 --output ./TXWORDS.DAT", "TXWORDS.DAT", "--word-file"},
+      {"--count 1 --output GRAPHICS.DAT", "GRAPHICS.DAT", "--graphics"},
+      {"--count 1 --graphics w.dat --output ./w.dat", "w.dat", "--graphics"},
+      {"--count 1 --denylist deny.txt --output deny.txt", "deny.txt", "--denylist"},
+      {"--word-file deny.txt --denylist deny.txt", "deny.txt", "--denylist"},
+  };
+  for (const auto& c : cases) {
+    const std::string before = dir.Read(c.file);
+    const auto r = RunCommand("cd " + Quoted(dir.Path()) + " && " + TAVRIX_GEN_BIN + " " + c.args);
+    EXPECT_EQ(r.status, 2) << c.args << "\n" << r.out;
+    EXPECT_NE(
+        r.out.find(std::string(" is the file ") + c.option + " reads; it is never written over"),
+        std::string::npos)
+        << c.args << "\n"
+        << r.out;
+    EXPECT_EQ(dir.Read(c.file), before) << c.args;
+  }
+}
+
 // Both programs in a folder whose data file is a name they cannot look through (a
 // link to itself, a link to a name too long for the system, a link into a folder
 // that may not be read): a plain message naming the file and the reason, status 2,

@@ -4,11 +4,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "builtin_lists.h"
 #include "data/data_dir.h"
@@ -145,6 +147,21 @@ std::string FolderFile(std::string_view name) {
   return found.filename().string();
 }
 
+// Status 2, after saying so, when target is one of the inputs (each an option
+// and the file it names for reading, "" when none): the builder never writes over
+// a file it reads. Nothing when target is none of them.
+std::optional<int> WritesOverInput(
+    const std::string& target, std::initializer_list<std::pair<const char*, std::string>> inputs) {
+  for (const auto& [option, input] : inputs) {
+    std::error_code ec;
+    if (!target.empty() && !input.empty() && std::filesystem::equivalent(target, input, ec)) {
+      Say(target + " is the file " + option + " reads; it is never written over (nothing written)");
+      return 2;
+    }
+  }
+  return std::nullopt;
+}
+
 // Status 2, after saying why, when the file at path cannot be opened for reading.
 std::optional<int> Unreadable(const std::string& path) {
   std::string error;
@@ -172,6 +189,9 @@ bool WordFileFromScowl(const Options& o, std::string& text) {
 
 // --word-file without --daily: writes the word file.
 int MakeWordFile(const Options& o) {
+  if (auto refused =
+          WritesOverInput(o.word_file, {{"--input", o.input}, {"--denylist", o.denylist}}))
+    return *refused;
   std::string text;
   if (!WordFileFromScowl(o, text)) return 2;
   gen::Lexicon back;
@@ -191,6 +211,9 @@ int MakeDaily(const Options& o) {
   std::string error;
   // The game's own word file when there is one, as the game would read it.
   const std::string file = !o.word_file.empty() ? o.word_file : FolderFile(gen::kWordFileName);
+  if (auto refused = WritesOverInput(
+          o.output, {{"--word-file", file}, {"--input", o.input}, {"--denylist", o.denylist}}))
+    return *refused;
   if (!file.empty()) {
     if (!gen::ReadWordFile(file, words, error)) {
       Say(error);
@@ -242,6 +265,8 @@ int main(int argc, char** argv) {
       if (!ParseNumber(value, *number) || *number < 0) return Usage(arg + " needs a whole number");
       o.seed_given = o.seed_given || arg == "--seed";
     } else if (text) {
+      // An empty value (an unset variable in a script) is never taken for no option.
+      if (*value == '\0') return Usage(arg + " needs a value, and it is empty");
       *text = value;
     } else {
       return Usage("unknown option " + arg);
@@ -269,6 +294,9 @@ int main(int argc, char** argv) {
                        BuiltinNames());
   }
   if (graphics.empty()) graphics = FolderFile("GRAPHICS.DAT");
+  if (auto refused = WritesOverInput(
+          o.output, {{"--input", o.input}, {"--graphics", graphics}, {"--denylist", o.denylist}}))
+    return *refused;
   if (!graphics.empty()) {
     if (auto unreadable = Unreadable(graphics)) return *unreadable;
   }
