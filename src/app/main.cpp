@@ -22,12 +22,13 @@
 namespace {
 
 void PrintUsage() {
-  std::cout << "Usage: tavrix [--no-sound] [--mono] [--plain] | --help | --version\n"
+  std::cout << "Usage: tavrix [--no-sound] [--mono] [--plain] [--no-mouse] | --help | --version\n"
                "Plays Tavrix Text-Mode Edition in this terminal, with the data files\n"
                "(TXPUZ.DAT, GRAPHICS.DAT, PLAYER.DAT, ...) of the current folder.\n"
                "  --no-sound  play no tunes (they can also be muted with F4 while playing)\n"
                "  --mono      draw without colour (so does NO_COLOR, set and not empty)\n"
                "  --plain     leave the puzzles' background patterns and pictures out\n"
+               "  --no-mouse  leave the mouse to the terminal (Shift selects text either way)\n"
                "  --help      show this text\n"
                "  --version   show the version\n";
 }
@@ -37,6 +38,7 @@ struct Options {
   bool sound_wanted = true;
   bool mono = false;
   bool plain = false;
+  bool mouse = true;
 };
 
 // Reads the options into o. An exit status when the program ends here: after the
@@ -57,6 +59,8 @@ std::optional<int> ReadOptions(int argc, char** argv, Options& o) {
       o.mono = true;
     } else if (std::strcmp(argv[i], "--plain") == 0) {
       o.plain = true;
+    } else if (std::strcmp(argv[i], "--no-mouse") == 0) {
+      o.mouse = false;
     } else {
       std::cerr << "tavrix: unknown option " << tavrix::QuotedBytes(argv[i]) << " (try --help)\n";
       return 2;
@@ -106,8 +110,9 @@ int main(int argc, char** argv) {
     std::cerr << "tavrix: TAVRIX_TODAY must be a date YYYY-MM-DD of the years 0001 to 9999\n";
     return 2;
   }
-  const tavrix::DisplayOptions display =
+  tavrix::DisplayOptions display =
       tavrix::ChooseDisplay(options.mono, options.plain, std::getenv("NO_COLOR"));
+  display.mouse = options.mouse;
   std::setlocale(LC_ALL, "");
   const std::optional<std::filesystem::path> folder = CurrentFolder();
   if (!folder) return kNoFolderStatus;
