@@ -22,7 +22,8 @@ class Terminal : public Display, public Keyboard {
  public:
   // Takes over the terminal; throws NoTerminal when it cannot. Ctrl+Z (and a
   // SIGTSTP from outside) gives it back until the program is continued, Ctrl+C is
-  // read as Escape and Ctrl+\ quits.
+  // read as Escape and Ctrl+\ quits. Clicks and the wheel are reported while the
+  // game runs (not with options.mouse off, nor on a terminal without a mouse).
   Terminal(const Console& screen, const DisplayOptions& options);
   ~Terminal() override;
   Terminal(const Terminal&) = delete;
@@ -30,6 +31,7 @@ class Terminal : public Display, public Keyboard {
 
   TerminalSize Size() override;
   std::string ReadKey() override;
+  Event ReadEvent() override;
   bool WaitForInput(double timeout_seconds) override;
   bool DropStaleKey(double min_age_seconds) override;
   void Show() override { Present(); }
