@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,12 +51,14 @@ void Text(Console& con, int row, int col, std::string_view text) {
 
 constexpr std::string_view kWordsKeyText = "Press W for the words";
 
-// The offer of the puzzle's words, when the program can show them.
-void WordsKeyLine(PlayContext& ctx, el::Place at) {
+// The offer of the puzzle's words, when the program can show them: on the first
+// of rows whose cells for it the screen left blank, else nowhere (a picture the
+// screen drew there stays whole).
+void WordsKeyLine(PlayContext& ctx, std::span<const int> rows, int col) {
   if (!ctx.show_words) return;
   Console& con = ctx.io.screen;
   con.SetColour(colour::kResting);
-  Text(con, at.row, at.col, kWordsKeyText);
+  WriteOnBlankRow(con, rows, col, kWordsKeyText, colour::kResting);
 }
 
 // The words of the puzzle as the words screen lists them.
@@ -185,7 +188,7 @@ void DrawCongratulations(PlayContext& ctx, const std::string& collection) {
   Text(con, el::kCompletedRow, el::kCongratulationsColumn,
        "You have completed the " + collection + " Collection");
   Text(con, el::kContinue.row, el::kContinue.col, "Press any key to continue..");
-  WordsKeyLine(ctx, el::kCongratulationsWordsKey);
+  WordsKeyLine(ctx, el::kCongratulationsWordsRows, el::kCongratulationsWordsColumn);
 }
 
 // The collection ending: the next puzzle (unlocked when the marks just grew) or,
@@ -272,7 +275,7 @@ bool AnotherPractice(PlayContext& ctx) {
 // larger picture took the row).
 std::string ShareResult(PlayContext& ctx, const LoadedPuzzle& puzzle, const PlaySession& game) {
   const DailyStreak streak = StreakOf(ctx.players.player_puzzles, puzzle.ref.day);
-  const std::string text =
+  std::string text =
       ShareText(ShareFactsOf(game, puzzle.ref.day, streak.current), !ctx.io.display.ShowsUnicode());
   ctx.io.display.OfferToClipboard(text);
   return text;
@@ -388,7 +391,7 @@ void DrawEnding(PlayContext& ctx, const LoadedPuzzle& puzzle, Completion& done) 
     done.state = puzzle.ref.IsCollection() ? CollectionEnding(ctx, puzzle, done.progressed)
                                            : FreePlayEnding(ctx.io.screen, puzzle);
   }
-  WordsKeyLine(ctx, el::kCompletionWordsKey);
+  WordsKeyLine(ctx, el::kCompletionWordsRows, el::kCompletionWordsColumn);
 }
 
 void RedrawCompletion(PlayContext& ctx, const LoadedPuzzle& puzzle, const PlaySession& game,
@@ -469,7 +472,9 @@ void DrawFailure(PlayContext& ctx, FailReason reason, const std::function<void()
     DrawBoxAt(con, at.box, BoxStyle::kSingle);
     if (save) save();
   }
-  WordsKeyLine(ctx, {at.box.bottom + 1, el::kFailColumn});
+  std::vector<int> rows;
+  for (int row = at.box.bottom + 1; row <= el::kLastWordsRow; ++row) rows.push_back(row);
+  WordsKeyLine(ctx, rows, el::kFailColumn);
 }
 
 }  // namespace
