@@ -10,6 +10,7 @@
 #include "menus/game_select.h"
 #include "menus/player_menu.h"
 #include "play/play_screen.h"
+#include "viewer/calendar_screen.h"
 #include "viewer/help.h"
 #include "viewer/statistics.h"
 #include "words/wordnet.h"
@@ -45,23 +46,27 @@ ScreenResult RunStep(const ScreenResult& from, const Platform& platform, Program
       io.display.Show();
       [[fallthrough]];
     case Go::kPlayNow: {
-      PlayContext play{io,
-                       platform.dir,
-                       platform.files,
-                       state.catalogue,
-                       state.players,
-                       state.selection,
-                       state.tunes,
-                       state.status_column,
-                       state.display,
-                       [&io](const std::vector<PuzzleWord>& words) {
-                         ShowPuzzleWords(io, words, kWordNetFolder);
-                       },
-                       [&io, &platform](std::string& why) {
-                         return MakePractice(platform.dir, io.random, why);
-                       }};
+      PlayContext play{
+          io,
+          platform.dir,
+          platform.files,
+          state.catalogue,
+          state.players,
+          state.selection,
+          state.tunes,
+          state.status_column,
+          state.display,
+          [&io](const std::vector<PuzzleWord>& words) {
+            ShowPuzzleWords(io, words, kWordNetFolder);
+          },
+          [&io, &platform](std::string& why) { return MakePractice(platform.dir, io.random, why); },
+          [&io, &state] { ShowCalendar(io, state.players); }};
       return PlayPuzzle(play);
     }
+    case Go::kCalendar:
+      ShowCalendar(io, state.players);
+      DrawBackdrop(io.screen);
+      return GoTo(Go::kGameSelect);
     case Go::kHelp:
       return HelpScreen(io, platform.dir);
     case Go::kStatistics: {

@@ -49,8 +49,9 @@ void DrawDailyRows(GameSelectContext& ctx) {
           colour::kResting);
   BoxText(con, ml::kStreakRow, StreakText(streak), colour::kResting);
   BoxText(con, ml::kStreakRow, kStreakLabel, colour::kLabel);
-  ClearBoxRows(con, ml::kPracticeRow, ml::kPracticeRow);
+  ClearBoxRows(con, ml::kPracticeRow, ml::kCalendarRow);
   BoxText(con, ml::kPracticeRow, "Press P for a practice puzzle", colour::kResting);
+  BoxText(con, ml::kCalendarRow, "Press C for the calendar", colour::kResting);
   con.SetColour(colour::kResting);
 }
 

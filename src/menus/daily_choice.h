@@ -16,8 +16,9 @@ namespace tavrix {
 // "Daily streak: 2 days, best 5".
 std::string StreakText(const DailyStreak& streak);
 
-// The box's two rows: "Press D for today's puzzle" (to replay it, once done
-// today) and the current player's streak on the clock's day.
+// The box's rows: "Press D for today's puzzle" (to replay it, once done today)
+// and the current player's streak on the clock's day; the keys of a practice
+// puzzle (P) and of the calendar (C).
 void DrawDailyRows(GameSelectContext& ctx);
 
 // A practice puzzle from a fresh seed (drawn from random), made from the word file

@@ -111,6 +111,8 @@ ScreenResult GameSelectMenu(GameSelectContext& ctx) {
         return GoTo(Go::kPlay);
       } else if ((key == "P" || key == "p") && ChoosePractice(ctx)) {
         return GoTo(Go::kPlay);
+      } else if (key == "C" || key == "c") {
+        return GoTo(Go::kCalendar);
       }
     }
     // Esc from a list draws the menu afresh, the marker on the first choice.

@@ -234,6 +234,7 @@ EndState DailyEnding(PlayContext& ctx, const LoadedPuzzle& puzzle) {
   Text(con, el::kNextKeyRow, el::kOfferColumn, "R to retry this puzzle");
   Text(con, el::kMenuKeyRow, el::kOfferColumn, "ESC to return to menu");
   Text(con, el::kShareKeyRow, el::kOfferColumn, "S to share the result");
+  if (ctx.show_calendar) Text(con, el::kCalendarKeyRow, el::kOfferColumn, "C for the calendar");
   DrawBoxAt(con, el::kOfferBox, BoxStyle::kSingle);
   return EndState::kDaily;
 }
@@ -316,6 +317,9 @@ ScreenResult CompletionKeys(PlayContext& ctx, const LoadedPuzzle& puzzle, const 
         if (key == "S" || key == "s") {
           shared = ShareResult(ctx, puzzle, game);
           DrawShareLine(con, shared);
+        } else if ((key == "C" || key == "c") && ctx.show_calendar) {
+          ctx.show_calendar();
+          redraw();
         }
         if (key == "R" || key == "r") {
           DrawLoadingBoxNow(ctx.io);

@@ -34,6 +34,9 @@ struct PlayContext {
   // Makes a practice puzzle from a fresh seed (P on a practice puzzle's ending);
   // nothing, and why in the text, when it cannot. Empty: P is not offered.
   std::function<std::optional<DailyBlock>(std::string& why)> new_practice{};
+  // Shows the calendar of the player's daily puzzles (C on the daily ending) and
+  // returns when the player closes it; empty when the program has no way to show it.
+  std::function<void()> show_calendar{};
 };
 
 }  // namespace tavrix

@@ -133,6 +133,7 @@ TEST_F(DailyMenuTest, TheBoxOffersTodaysPuzzleAndShowsTheStreak) {
   EXPECT_EQ(t.screen.At(19, 55), (Cell{'k', 9, 0}));
   EXPECT_EQ(t.screen.At(19, 56), (Cell{':', 7, 0}));
   EXPECT_EQ(BoxRow(12), Padded("Press P for a practice puzzle"));
+  EXPECT_EQ(BoxRow(13), Padded("Press C for the calendar"));
   for (int row : {14, 17, 20, 21, 22, 23}) {
     EXPECT_EQ(BoxRow(row), std::string(38, ' ')) << row;
   }
@@ -216,6 +217,16 @@ TEST_F(DailyMenuTest, PStartsAPracticePuzzleOfAFreshSeed) {
   EXPECT_FALSE(sel.daily);
   EXPECT_EQ(BoxRow(18), Padded("No practice puzzle can be made:")) << ScreenDump(t.screen);
   EXPECT_EQ(BoxRow(20), Padded("cannot read TXWORDS.DAT: No such"));
+}
+
+TEST_F(DailyMenuTest, COpensTheCalendarAndChoosesNothing) {
+  for (const char* key : {"C", "c"}) {
+    sel = Selection{2, 3, 4};
+    t.keys.Keys({Key::kDown, key});
+    EXPECT_EQ(Run(), Go::kCalendar) << key;
+    EXPECT_FALSE(sel.daily) << key;
+    EXPECT_EQ(sel.selected_collection, 2);
+  }
 }
 
 TEST_F(DailyMenuTest, AClockAtAnOddDateStillGivesAPuzzle) {

@@ -150,6 +150,38 @@ TEST_F(DailyPlay, SSharesTheResultWithoutAWordOnTheClipboardAndTheScreen) {
   }
 }
 
+// C on the daily ending shows the calendar, then the ending as it was, the result
+// line too; without a way to show it, C is not offered.
+TEST_F(DailyPlay, CShowsTheCalendarAndThenTheEndingAgain) {
+  int shown = 0;
+  ctx.show_calendar = [&] {
+    ++shown;
+    t.screen.ClearScreen();
+  };
+  Complete();
+  Then([&] {
+    EXPECT_EQ(Text(24, 50, 77), "C for the calendar          ") << ScreenDump(t.screen);
+    t.keys.Type("S").Type("C");
+  });
+  Then([&] {
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Text(13, 11, 44), "Daily Puzzle: 2026-12-21 Complete!") << ScreenDump(t.screen);
+    EXPECT_EQ(Text(14, 2, 20), "Tavrix 2026-12-21  ");
+    EXPECT_EQ(Text(24, 50, 67), "C for the calendar");
+    t.keys.Keys({Key::kEscape});
+  });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+
+  ctx.show_calendar = nullptr;
+  Complete();
+  Then([&] {
+    EXPECT_EQ(Text(24, 50, 77), std::string(28, ' '));
+    t.keys.Type("c").Keys({Key::kEscape});
+  });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(DailyPlay, QuittingKeepsNoRecord) {
   t.keys.Pause(3).Type("LETTER").Keys({Key::kEnter, Key::kEscape}).Type("Y");
   EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
