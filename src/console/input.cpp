@@ -14,6 +14,17 @@ std::string WaitKey(Io& io) {
   }
 }
 
+void DropWaitingKeys(Io& io) {
+  io.display.Show();
+  while (io.keys.DropStaleKey(0)) {
+  }
+}
+
+std::string WaitKeyOnceShown(Io& io) {
+  DropWaitingKeys(io);
+  return WaitKey(io);
+}
+
 void WaitKeyPressed(Io& io) {
   while (!io.keys.WaitForInput(-1)) {
   }
