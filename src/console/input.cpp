@@ -25,6 +25,18 @@ std::string WaitKeyOnceShown(Io& io) {
   return WaitKey(io);
 }
 
+std::string WaitTextKey(Io& io) {
+  // Off again however the wait ends (the terminal may go away meanwhile).
+  struct TextEntry {
+    Keyboard& keys;
+    explicit TextEntry(Keyboard& k) : keys(k) { keys.SetTextEntry(true); }
+    ~TextEntry() { keys.SetTextEntry(false); }
+    TextEntry(const TextEntry&) = delete;
+    TextEntry& operator=(const TextEntry&) = delete;
+  } entry(io.keys);
+  return WaitKey(io);
+}
+
 void WaitKeyPressed(Io& io) {
   while (!io.keys.WaitForInput(-1)) {
   }

@@ -18,6 +18,9 @@ std::string WaitKey(Io& io);
 void DropWaitingKeys(Io& io);
 // DropWaitingKeys, then WaitKey.
 std::string WaitKeyOnceShown(Io& io);
+// WaitKey for a field that takes a name: there the terminal's interrupt key
+// (Ctrl+C, Escape everywhere else) types character 3, the heart.
+std::string WaitTextKey(Io& io);
 // Waits until a key is pressed; that key only ends the wait and is not read as input.
 void WaitKeyPressed(Io& io);
 // One pass of a polling loop: the key waiting now, else waits (without spinning)
