@@ -32,6 +32,10 @@ inline constexpr int kOfferColumn = 50;
 inline constexpr int kNextUpRow = 19;
 inline constexpr int kNextKeyRow = 21, kMenuKeyRow = 22, kRetryKeyRow = 23;
 inline constexpr Box kOfferBox{48, 17, 78, 25};
+// The daily puzzle's ending: two more keys in the offer's box, and the result line
+// to pass on, on the free row between the title and the summary.
+inline constexpr int kShareKeyRow = 23, kCalendarKeyRow = 24;
+inline constexpr Place kShareLine{14, 2};
 inline constexpr int kFinalRow = 18, kFinalKeyRow = 19;
 inline constexpr Box kFinalBox{47, 16, 78, 21};
 

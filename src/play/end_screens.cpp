@@ -21,6 +21,7 @@
 #include "play/end_layout.h"
 #include "play/finished_game.h"
 #include "play/play_layout.h"
+#include "play/share_text.h"
 
 namespace tavrix {
 
@@ -231,14 +232,32 @@ EndState DailyEnding(PlayContext& ctx, const LoadedPuzzle& puzzle) {
   con.SetColour(colour::kResting);
   Text(con, el::kNextKeyRow, el::kOfferColumn, "R to retry this puzzle");
   Text(con, el::kMenuKeyRow, el::kOfferColumn, "ESC to return to menu");
+  Text(con, el::kShareKeyRow, el::kOfferColumn, "S to share the result");
   DrawBoxAt(con, el::kOfferBox, BoxStyle::kSingle);
   return EndState::kDaily;
+}
+
+// The daily puzzle's result line, spoiler-free: offered to the terminal's
+// clipboard and shown on its row, where it can be selected by hand too (unless a
+// larger picture took the row).
+std::string ShareResult(PlayContext& ctx, const LoadedPuzzle& puzzle, const PlaySession& game) {
+  const DailyStreak streak = StreakOf(ctx.players.player_puzzles, puzzle.ref.day);
+  std::string text =
+      ShareText(ShareFactsOf(game, puzzle.ref.day, streak.current), !ctx.io.display.ShowsUnicode());
+  ctx.io.display.OfferToClipboard(text);
+  return text;
+}
+
+void DrawShareLine(Console& con, const std::string& text) {
+  const el::Place at = el::kShareLine;
+  WriteOnBlankRow(con, {at.row}, at.col, text.substr(0, kLastColumn - at.col + 1), colour::kBright);
 }
 
 // Waits for the key that the completion screen's state takes; redraw draws the
 // screen again after the puzzle's words were shown.
 ScreenResult CompletionKeys(PlayContext& ctx, const LoadedPuzzle& puzzle, const PlaySession& game,
-                            EndState state, const std::function<void()>& redraw) {
+                            EndState state, const std::function<void()>& redraw,
+                            std::string& shared) {
   Console& con = ctx.io.screen;
   for (;;) {
     const std::string key = WaitEndKey(ctx, game, redraw);
@@ -261,6 +280,10 @@ ScreenResult CompletionKeys(PlayContext& ctx, const LoadedPuzzle& puzzle, const 
         break;
       case EndState::kDaily:
         if (key == Key::kEscape) return BackToMenu(con);
+        if (key == "S" || key == "s") {
+          shared = ShareResult(ctx, puzzle, game);
+          DrawShareLine(con, shared);
+        }
         if (key == "R" || key == "r") {
           DrawLoadingBoxNow(ctx.io);
           return GoTo(Go::kPlayNow);
@@ -304,6 +327,7 @@ struct Completion {
   std::string marks;        // the records this game improved
   bool progressed = false;  // the collection's marks grew
   EndState state = EndState::kLastFreePlay;
+  std::string shared;  // the daily result line, once shown
 };
 
 // The summary with its record marks.
@@ -333,6 +357,7 @@ void RedrawCompletion(PlayContext& ctx, const LoadedPuzzle& puzzle, const PlaySe
   CompletionPicture(ctx);
   DrawSummary(ctx.io.screen, game, done.marks);
   DrawEnding(ctx, puzzle, done);
+  if (!done.shared.empty()) DrawShareLine(ctx.io.screen, done.shared);
 }
 
 }  // namespace
@@ -361,7 +386,7 @@ ScreenResult PuzzleComplete(PlayContext& ctx, const LoadedPuzzle& puzzle, const 
     redraw = [&] { DrawCongratulations(ctx, puzzle.collection); };
     DropWaitingKeys(ctx.io);
   }
-  return CompletionKeys(ctx, puzzle, game, done.state, redraw);
+  return CompletionKeys(ctx, puzzle, game, done.state, redraw, done.shared);
 }
 
 namespace {
