@@ -8,9 +8,11 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 #include "app/program.h"
 #include "console/console.h"
+#include "console/quoted_bytes.h"
 #include "data/calendar.h"
 #include "term/display_choice.h"
 #include "term/sound/speaker.h"
@@ -60,7 +62,7 @@ std::optional<int> ReadOptions(int argc, char** argv, Options& o) {
     } else if (std::strcmp(argv[i], "--no-mouse") == 0) {
       o.mouse = false;
     } else {
-      std::cerr << "tavrix: unknown option " << argv[i] << " (try --help)\n";
+      std::cerr << "tavrix: unknown option " << tavrix::QuotedBytes(argv[i]) << " (try --help)\n";
       return 2;
     }
   }
@@ -80,6 +82,24 @@ std::optional<int> DayShift() {
                           tavrix::DaysSinceEpoch(tavrix::DayOf(calendar.Now())));
 }
 
+// The exit status when the game cannot know its own folder.
+constexpr int kNoFolderStatus = 4;
+
+// The folder the game plays in; nothing, after saying why, when the system cannot
+// name it (most often because it has been removed while a shell stood in it).
+std::optional<std::filesystem::path> CurrentFolder() {
+  std::error_code ec;
+  std::filesystem::path folder = std::filesystem::current_path(ec);
+  if (!ec) return folder;
+  if (ec == std::errc::no_such_file_or_directory) {
+    std::cerr << "tavrix: the current folder has been removed; start the game in another folder\n";
+  } else {
+    std::cerr << "tavrix: cannot tell which folder this is (" << ec.message()
+              << "); start the game in another folder\n";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -94,10 +114,12 @@ int main(int argc, char** argv) {
       tavrix::ChooseDisplay(options.mono, options.plain, std::getenv("NO_COLOR"));
   display.mouse = options.mouse;
   std::setlocale(LC_ALL, "");
-  const std::filesystem::path folder = std::filesystem::current_path();
-  const tavrix::FolderLock lock(folder);
+  const std::optional<std::filesystem::path> folder = CurrentFolder();
+  if (!folder) return kNoFolderStatus;
+  const tavrix::FolderLock lock(*folder);
   if (!lock.Held()) {
-    std::cerr << "tavrix: another Tavrix is already playing in " << folder.string()
+    std::cerr << "tavrix: another Tavrix is already playing in "
+              << tavrix::QuotedBytes(folder->string())
               << "; finish that game first (its saves would overwrite this one's)\n";
     return 1;
   }
@@ -118,7 +140,7 @@ int main(int argc, char** argv) {
     state.display = display;
     // A terminal without colours draws as --mono does, and the screens know it.
     state.display.mono = display.mono || terminal.Monochrome();
-    tavrix::DataDir dir(folder);
+    tavrix::DataDir dir(*folder);
     tavrix::PosixFileOps files;
     end = tavrix::RunGame(io, state, dir, files);
     terminal.Close();

@@ -344,13 +344,17 @@ bool Game::PanelKey(const std::string& key) {
   return true;
 }
 
-// A hint shows its letter on the board and counts as an invalid attempt; a
-// refused one only says why.
+// A hint shows its letter on the board and counts as an invalid attempt, or uses
+// up a free hint the bag words earned; a refused one only says why.
 void Game::Hint() {
   const HintResult hint = s_.session.UseHint();
   CountInTotals(ctx_.players, hint);
   if (hint.Given()) {
-    Panel(PanelLine::kInvalidAttempts);
+    if (hint.free) {
+      if (s_.overlay == Overlay::kKeyHelp) ShowHintKey(con_, s_);
+    } else {
+      Panel(PanelLine::kInvalidAttempts);
+    }
     DrawShownCell(con_, hint.cell, HintColour(s_.theme, ctx_.display.mono));
   }
   Feedback(HintFeedback(hint));
@@ -386,6 +390,7 @@ void Game::JudgeWord() {
     Panel(PanelLine::kInvalidAttempts);
   } else if (judged.outcome == WordOutcome::kBagWord) {
     Panel(PanelLine::kBagWords);
+    if (judged.hint_earned) ShowHintKey(con_, s_);  // the bag closed above
   } else if (judged.Accepted()) {
     Panel(PanelLine::kBoardWords);
   }

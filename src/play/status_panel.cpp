@@ -166,6 +166,7 @@ Feedback WordFeedback(const Judgement& judged, std::string_view entry) {
     case WordOutcome::kBoardWord:
       return {word + " is on the board", pc::kFeedbackFound};
     case WordOutcome::kBagWord:
+      if (judged.hint_earned) return {word + " in the bag: hint earned", pc::kFeedbackFound};
       return {word + " goes in the word bag", pc::kFeedbackFound};
     case WordOutcome::kAlreadyFound:
       return {word + " is found already", pc::kFeedbackRefused};
@@ -180,6 +181,7 @@ Feedback WordFeedback(const Judgement& judged, std::string_view entry) {
 Feedback HintFeedback(const HintResult& hint) {
   switch (hint.outcome) {
     case HintOutcome::kGiven:
+      if (hint.free) return {"Free hint shown: no try used", play_colour::kFeedbackNote};
       return {"Hint shown: one try used", play_colour::kFeedbackNote};
     case HintOutcome::kLastTry:
       return {"No hint with one try left", play_colour::kFeedbackRefused};

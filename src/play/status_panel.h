@@ -22,9 +22,10 @@ void UpdateStatusPanel(Console& con, PlayState& state, PanelLine line, int col);
 
 // The feedback for a submitted word, entry as it was typed: a word found now (the
 // keyword, a board word, a bag word), one found before, a word not in the
-// puzzle, or too few letters to be judged.
+// puzzle, or too few letters to be judged. A bag word that earns a free hint
+// says so.
 Feedback WordFeedback(const Judgement& judged, std::string_view entry);
-// The feedback for a hint: given, or refused and why.
+// The feedback for a hint: given (free or for a try), or refused and why.
 Feedback HintFeedback(const HintResult& hint);
 // The feedback for the word bag's key in a puzzle without bag words.
 Feedback NoBagWordsFeedback();

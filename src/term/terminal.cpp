@@ -20,9 +20,11 @@
 #include <cstring>
 #include <string_view>
 
+#include "console/quoted_bytes.h"
 #include "term/cp437.h"
 #include "term/display_choice.h"
 #include "term/key_parser.h"
+#include "term/placement.h"
 
 namespace tavrix {
 
@@ -170,9 +172,6 @@ struct Terminal::Impl {
   void Mouse(bool on) {
     if (mouse) SendMode(on ? kMouseOn : kMouseOff);
   }
-  // Where the grid's first cell stands in the window (0-based row and column).
-  int OriginRow() const { return LINES < kRows || COLS < kCols ? 0 : (LINES - kRows) / 2; }
-  int OriginColumn() const { return LINES < kRows || COLS < kCols ? 0 : (COLS - kCols) / 2; }
   bool ToGrid(Event& e) const;
 };
 
@@ -209,7 +208,7 @@ Terminal::Terminal(const Console& screen, const DisplayOptions& options) {
 
   impl_->term = newterm(nullptr, stdout, stdin);
   if (impl_->term == nullptr) {
-    throw NoTerminal(std::string("Unknown terminal type '") + term_name +
+    throw NoTerminal("Unknown terminal type '" + QuotedBytes(term_name) +
                      "': set TERM to your terminal's type.");
   }
   set_term(impl_->term);
@@ -220,7 +219,7 @@ Terminal::Terminal(const Console& screen, const DisplayOptions& options) {
     delscreen(impl_->term);
     impl_->term = nullptr;
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved_termios);
-    throw NoTerminal(std::string("Terminal type '") + term_name +
+    throw NoTerminal("Terminal type '" + QuotedBytes(term_name) +
                      "' cannot place the cursor: set TERM to your terminal's type.");
   }
   raw();
@@ -371,13 +370,9 @@ void Terminal::Impl::Present() {
     resize_event = true;
     HandleResize();
   }
-  const bool small = LINES < kRows || COLS < kCols;
   if (shown_valid && screen.Version() == shown_version && blink_phase_shown == blink_on) return;
   if (!shown_valid) erase();
-  const int off_y = OriginRow();
-  const int off_x = OriginColumn();
-  const int rows = std::min(kRows, LINES - (small ? 1 : 0));
-  const int cols = std::min(kCols, COLS);
+  const GridPlacement place = PlaceGrid(TerminalSize{COLS, LINES});
   any_blinking = false;
   for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kCols; ++c) {
@@ -388,10 +383,10 @@ void Terminal::Impl::Present() {
                            (cell.Blinks() && own_blink && blink_phase_shown != blink_on);
       if (!changed) continue;
       last = cell;
-      if (r < rows && c < cols) Draw(off_y + r, off_x + c, cell);
+      if (r < place.rows && c < place.cols) Draw(place.top + r, place.left + c, cell);
     }
   }
-  if (small) DrawNotice();
+  if (place.notice) DrawNotice();
   shown_valid = true;
   shown_version = screen.Version();
   blink_phase_shown = blink_on;
@@ -500,10 +495,10 @@ void Terminal::Impl::DrainInput() {
 // Moves a mouse event from the window's cell to the grid's; false for a cell the
 // grid does not show (outside it, or the notice row of a window too small).
 bool Terminal::Impl::ToGrid(Event& e) const {
-  const int row = e.row - OriginRow();
-  const int col = e.col - OriginColumn();
-  const int shown_rows = LINES < kRows || COLS < kCols ? std::min(kRows, LINES - 1) : kRows;
-  if (row < 1 || col < 1 || row > shown_rows || col > std::min(kCols, COLS)) return false;
+  const GridPlacement place = PlaceGrid(TerminalSize{COLS, LINES});
+  const int row = e.row - place.top;
+  const int col = e.col - place.left;
+  if (row < 1 || col < 1 || row > place.rows || col > place.cols) return false;
   e.row = row;
   e.col = col;
   return true;

@@ -32,8 +32,11 @@ inline constexpr std::string_view kInstallWordNetNotice =
 // characters, at most kWordsDocumentMaxLines of them: a heading naming the
 // keyword and the counts found, then the keyword, the board words and the bag
 // words, each group by length and then alphabetically, each word marked "found"
-// or "missed" and followed by its meanings indented (up to kDefinitionsPerPart per
-// part of speech, fewer when the document would grow past the viewer's capacity).
+// or "missed" and followed by its meanings indented: its parts of speech the
+// most used first, up to kDefinitionsPerPart in each in WordNet's order; when the
+// document would grow past the viewer's capacity the least used meanings go
+// first (the other meanings of the parts after the first, then those of the
+// first part, then the parts after the first), as many as must.
 std::vector<std::string> WordsDocument(const std::vector<PuzzleWord>& words, WordNet& wordnet);
 
 // The lines as one text with CR LF after each, for the viewer's reader over bytes

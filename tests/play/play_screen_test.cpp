@@ -795,6 +795,47 @@ TEST_F(Feedback, SaysWhyAHintOrTheBagIsRefused) {
   EXPECT_EQ(Text(3, 4, 10), "C│A│T│S");
 }
 
+// Every five bag words earn a free hint: the feedback says so, the key help shows
+// the credit, and the hint it pays for costs no try, on the panel or in the totals.
+TEST_F(Feedback, BagWordsEarnAFreeHintThatTheKeyHelpShows) {
+  Replace({"Letters",
+           "30|0|0|2|0|2|1|5",
+           {"LETTER|2,2|KHU", "LET|2,2|PVU", "TREE|2,4|XVU", "RET|0,0|OU", "TEL|0,0|OU",
+            "LEET|0,0|OU", "TELE|0,0|OU", "RETE|0,0|OU"}});
+  auto word = [this](const std::string& w) {
+    for (char c : w) t.keys.Keys({std::string(1, c)});
+    t.keys.Keys({Key::kEnter});
+  };
+  for (const char* w : {"RET", "TEL", "LEET", "TELE"}) word(w);
+  long long errors = -1;
+  Then([&] {
+    EXPECT_EQ(Text(20, 64, 79), "F3 Hint         ");
+    word("RETE");
+    Then([&] {
+      errors = players.player_totals[4];
+      Expect("RETE in the bag: hint earned", kGreen, "the fifth bag word");
+      EXPECT_EQ(Text(20, 64, 79), "F3 Hint (1 free)");
+      EXPECT_EQ(At(20, 64).fg, 15);
+      EXPECT_EQ(At(20, 67).fg, 7);
+      // The try limit is 2: a paid hint now would leave one, a free one leaves both.
+      t.keys.Keys({Key::kF3});
+      Then([&] {
+        Expect("Free hint shown: no try used", kGrey, "the free hint");
+        EXPECT_EQ(Text(20, 64, 79), "F3 Hint         ");
+        EXPECT_EQ(Text(7, 48, 74), "Invalid Attempts Remain: 2 ");
+        EXPECT_EQ(players.player_totals[4], errors);
+        t.keys.Keys({Key::kF3});
+        Then([&] {
+          Expect("Hint shown: one try used", kGrey, "a paid hint");
+          EXPECT_EQ(Text(7, 48, 74), "Invalid Attempts Remain: 1 ");
+          EXPECT_EQ(players.player_totals[4], errors + 1);
+        });
+      });
+    });
+  });
+  PlayUntilScriptEnds();
+}
+
 TEST_F(Feedback, IsWrittenOnceAndClearedOnce) {
   std::uint64_t before = 0;
   Choose(0, 3);

@@ -154,6 +154,64 @@ TEST(WordsDocument, FitsTheViewerWhateverTheNumberOfWords) {
   }
 }
 
+// A word shown many times, so that the document must drop some of its meanings:
+// they go the least used first. STILL is most used as an adjective, then as an
+// adverb, then alike as a noun and a verb; each part has three senses, each
+// meaning one line. Which of the first STILL's meanings stay, as the words grow
+// in number.
+TEST(WordsDocument, TooManyWordsDropTheLeastUsedMeaningsFirst) {
+  const auto files = testing::RankedFiles({
+      {"still", 'n', "1", {"noun 1", "noun 2", "noun 3"}},
+      {"still", 'v', "1", {"verb 1", "verb 2", "verb 3"}},
+      {"still", 'a', "3", {"adj 1", "adj 2", "adj 3"}},
+      {"still", 'r', "2", {"adv 1", "adv 2", "adv 3"}},
+  });
+  WordNet wn(testing::Views(files));
+  const struct {
+    std::size_t copies;
+    const char* kept;  // the meanings kept, in the document's order
+  } cases[] = {
+      {10,
+       "adj 1, adj 2, adj 3, adv 1, adv 2, adv 3, noun 1, noun 2, noun 3, verb 1, verb 2, "
+       "verb 3"},
+      // The third meanings of the parts after the first, the last part's first.
+      {82, "adj 1, adj 2, adj 3, adv 1, adv 2, adv 3, noun 1, noun 2, noun 3, verb 1, verb 2"},
+      {88, "adj 1, adj 2, adj 3, adv 1, adv 2, adv 3, noun 1, noun 2, verb 1, verb 2"},
+      {96, "adj 1, adj 2, adj 3, adv 1, adv 2, noun 1, noun 2, verb 1, verb 2"},
+      // Then their second meanings.
+      {106, "adj 1, adj 2, adj 3, adv 1, adv 2, noun 1, noun 2, verb 1"},
+      {118, "adj 1, adj 2, adj 3, adv 1, adv 2, noun 1, verb 1"},
+      {135, "adj 1, adj 2, adj 3, adv 1, noun 1, verb 1"},
+      // Then those of the most used part.
+      {155, "adj 1, adj 2, adv 1, noun 1, verb 1"},
+      {185, "adj 1, adv 1, noun 1, verb 1"},
+      // Then whole parts of speech, the least used first.
+      {225, "adj 1, adv 1, noun 1"},
+      {290, "adj 1, adv 1"},
+      {420, "adj 1"},
+      {600, ""},
+  };
+  for (const auto& c : cases) {
+    const std::vector<PuzzleWord> words(c.copies, {"STILL", PuzzleWordKind::kBoard, false});
+    const auto lines = WordsDocument(words, wn);
+    EXPECT_LE(lines.size(), static_cast<std::size_t>(kWordsDocumentMaxLines)) << c.copies;
+    // The meanings under the word's line at it.
+    const auto kept = [&lines](std::vector<std::string>::const_iterator at) {
+      std::string text;
+      for (++at; at != lines.end() && at->starts_with("        "); ++at) {
+        text += (text.empty() ? "" : ", ") + at->substr(14);
+      }
+      return text;
+    };
+    const auto first = std::find(lines.begin(), lines.end(), "missed  STILL");
+    ASSERT_NE(first, lines.end()) << c.copies;
+    EXPECT_EQ(kept(first), c.kept) << c.copies << " words";
+    // The last copy keeps the same.
+    const auto last = std::find(lines.rbegin(), lines.rend(), "missed  STILL").base() - 1;
+    EXPECT_EQ(kept(last), c.kept) << c.copies << " words, the last";
+  }
+}
+
 TEST(WordsDocument, WrapText) {
   const struct {
     std::string text;
