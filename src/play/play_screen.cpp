@@ -95,7 +95,7 @@ class Game : public LoopScreen {
   bool EntryKey(const std::string& key);
   bool PanelKey(const std::string& key);
   void Hint();
-  void Feedback(const tavrix::Feedback& f) { ShowFeedback(con_, s_, f, panel_); }
+  void Feedback(const tavrix::Feedback& f) { ShowFeedback(con_, s_, f); }
   void Letter(char k);
   Outcome Submit();
   void JudgeWord();
@@ -134,6 +134,8 @@ void Game::SetUp(const ArtLines& background) {
   s_.tile_letters = ShuffleLetters(ctx_.io.random, s_.session.Keyword());
   DrawTileWheel(con_, s_.tile_letters);
   DrawTypedStrip(con_, s_);
+  // The feedback line keeps what the screen drew under it.
+  s_.feedback_line = ExtensionLine(con_, pl::kFeedbackRow, panel_, pl::kFeedbackWidth);
   s_.last_second = SecondOfMinute(ctx_.io.clock.SecondsSinceMidnight());
   s_.entry_text.clear();
   s_.quit_pending = false;
