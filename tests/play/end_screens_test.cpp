@@ -443,6 +443,76 @@ TEST_F(EndScreens, WWorksBeforeAndOnTheCongratulations) {
   EXPECT_EQ(players.player_collections[1], "Trio|###");
 }
 
+// A picture taller than the shipped ones: the offer of the words takes the next
+// row the screen left blank, or none; with it or without it, every other cell is
+// as the screen draws it when the program cannot show the words.
+TEST_F(EndScreens, TheOfferOfTheWordsYieldsToATallPicture) {
+  // Lines of '#' of a width, as a picture section.
+  const auto picture = [](const std::string& tag, int lines, int width) {
+    std::vector<std::string> section{"[" + tag + "]"};
+    for (int i = 0; i < lines; ++i) section.emplace_back(static_cast<std::size_t>(width), '#');
+    section.push_back("[/" + tag + "]");
+    return testing::CrLf(section);
+  };
+  struct Case {
+    const char* what;
+    std::string graphics;  // put before the fixture's pictures, so read first
+    int collection, puzzle, position;
+    std::string player_file;
+    std::function<void()> play;
+    int words_row;  // 0: offered nowhere
+    int words_col;
+  } cases[] = {
+      {"completion, rows 3 to 22 from column 25", picture("TAVRIX=PUZCOMPLETE", 20, 30), 0, 1, 0,
+       "", [&] { CompleteLetters(); }, 23, 11},
+      {"completion, rows 3 to 24", picture("TAVRIX=PUZCOMPLETE", 22, 30), 0, 1, 0, "",
+       [&] { CompleteLetters(); }, 0, 11},
+      {"the time limit, rows 2 to 17", picture("TAVRIX=PUZFAILTIME", 16, 40), 0, 2, 0, "",
+       [&] { t.keys.Pause(60); }, 18, 3},
+      {"the try limit, rows 2 to 20 from column 10", picture("TAVRIX=PUZFAILINV", 19, 60), 0, 2, 0,
+       "", [&] { t.keys.Type("SAT").Keys({Key::kEnter}).Type("TAS").Keys({Key::kEnter}); }, 21, 3},
+      {"the congratulations, ticks down column 70", picture("TAVRIX=TICK", 16, 1), 1, 6, 3,
+       PlayerFile("[P1|Ann|01012026|01012026|100|10|2|3]", {"Trio|##"}, {}),
+       [&] {
+         CompleteCatsOrDogs("DOGS");
+         t.keys.Type("z");
+       },
+       0, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.Write("GRAPHICS.DAT", c.graphics + testing::kGraphics);
+    Console screens[2];
+    for (int offered = 0; offered < 2; ++offered) {
+      if (offered == 1) {
+        ctx.show_words = [](const std::vector<PuzzleWord>&) {};
+      } else {
+        ctx.show_words = nullptr;
+      }
+      WritePlayers(c.player_file.empty() ? testing::kPlayerFile : c.player_file);
+      Choose(c.collection, c.puzzle, c.position);
+      c.play();
+      PlayUntilScriptEnds();
+      screens[offered] = t.screen;
+    }
+    const std::string offer = "Press W for the words";
+    for (int row = 1; row <= kRows; ++row) {
+      for (int col = 1; col <= kCols; ++col) {
+        const int k = col - c.words_col;
+        const bool in_offer = row == c.words_row && k >= 0 && k < static_cast<int>(offer.size());
+        if (in_offer) {
+          EXPECT_EQ(screens[0].CharAt(row, col), ' ') << row << "," << col;
+          EXPECT_EQ(screens[1].At(row, col),
+                    (Cell{static_cast<std::uint8_t>(offer[static_cast<std::size_t>(k)]), 7, 0}));
+        } else {
+          EXPECT_EQ(screens[1].At(row, col), screens[0].At(row, col)) << row << "," << col << "\n"
+                                                                      << ScreenDump(screens[1]);
+        }
+      }
+    }
+  }
+}
+
 // Without a way to show the words, W is a key like any other and no line offers it.
 TEST_F(EndScreens, WithoutAWordsScreenWIsAnyOtherKey) {
   Choose(0, 3);
