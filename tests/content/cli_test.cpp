@@ -318,5 +318,24 @@ TEST(GenProgram, DailyPuzzleIsTheSameFromTheListsAndFromTheShippedWordFile) {
   EXPECT_NE(r.out.find("/dev/zero is not a regular file"), std::string::npos) << r.out;
 }
 
+// The practice puzzle of a seed, as the game makes it; a seed out of its range is
+// refused with the range.
+TEST(GenProgram, PracticePuzzleOfASeedAndSeedsOutOfRange) {
+  const std::string gen = std::string(TAVRIX_GEN_BIN);
+  const std::string words = " --word-file " + Quoted(kAssets / "TXWORDS.DAT");
+  const auto once = RunCommand(gen + " --practice 4242" + words);
+  EXPECT_EQ(once.status, 0) << once.out;
+  EXPECT_EQ(once.out.rfind("{Practice|", 0), 0u) << once.out;
+  EXPECT_EQ(RunCommand(gen + " --practice 4242" + words).out, once.out);
+  EXPECT_NE(RunCommand(gen + " --practice 4243" + words).out, once.out);
+  for (const char* bad : {"0", "1000000", "-3", "12x", "'\x1b[2J'"}) {
+    const auto r = RunCommand(gen + " --practice " + bad + words);
+    EXPECT_EQ(r.status, 2) << bad << "\n" << r.out;
+    EXPECT_NE(r.out.find("a practice seed is a number from 1 to 999999"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
+  }
+}
+
 }  // namespace
 }  // namespace tavrix::testing

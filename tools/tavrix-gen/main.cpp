@@ -16,6 +16,7 @@
 #include "data/data_dir.h"
 #include "gen/catalogue_builder.h"
 #include "gen/daily.h"
+#include "gen/practice.h"
 #include "gen/plan.h"
 #include "gen/text_file.h"
 #include "gen/word_file.h"
@@ -47,6 +48,9 @@ constexpr const char* kUsage =
     "                       file given with --word-file (default: TXWORDS.DAT in the\n"
     "                       current folder when there is one, else the one the SCOWL\n"
     "                       lists and --input make)\n"
+    "  --practice SEED      print the practice puzzle of SEED (1 to 999999) instead, as\n"
+    "                       the game makes it from the word file given with --word-file\n"
+    "                       (default: TXWORDS.DAT in the current folder)\n"
     "  --help               this text\n"
     "The catalogue is checked as the game reads it before it is written: warnings are\n"
     "shown, and a catalogue with errors is not written. Exit status: 0 written, 1 not\n"
@@ -74,7 +78,8 @@ bool ParseNumber(const char* s, long long& v) {
 struct Options {
   long long count = 40, collections = 0, collection_size = 10, seed = 1;
   bool seed_given = false;
-  std::string input, output, graphics, scowl = "/usr/share/dict/scowl", denylist, word_file, daily;
+  std::string input, output, graphics, scowl = "/usr/share/dict/scowl", denylist, word_file, daily,
+      practice;
 };
 
 // Reads the builder's input file into plan; false when it says why it cannot.
@@ -235,6 +240,22 @@ int MakeDaily(const Options& o) {
   return WriteText(p.block, o.output);
 }
 
+// --practice: the practice puzzle of a seed, from the game's word file.
+int MakePractice(const Options& o) {
+  std::string why;
+  const auto seed = gen::ParsePracticeSeed(o.practice, &why);
+  if (!seed) return Usage("--practice: " + why);
+  const std::string file = !o.word_file.empty() ? o.word_file : FolderFile(gen::kWordFileName);
+  if (file.empty()) return Usage("--practice needs a word file: --word-file FILE");
+  if (auto refused = WritesOverInput(o.output, {{"--word-file", file}})) return *refused;
+  const gen::DailyPuzzle p = gen::MakePracticePuzzleFromFile(file, file, *seed);
+  if (!p.Made()) {
+    Say(p.error);
+    return 1;
+  }
+  return WriteText(p.block, o.output);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -260,6 +281,7 @@ int main(int argc, char** argv) {
                         : arg == "--denylist"  ? &o.denylist
                         : arg == "--word-file" ? &o.word_file
                         : arg == "--daily"     ? &o.daily
+                        : arg == "--practice"  ? &o.practice
                                                : nullptr;
     if (number) {
       if (!ParseNumber(value, *number) || *number < 0) return Usage(arg + " needs a whole number");
@@ -278,6 +300,7 @@ int main(int argc, char** argv) {
     return Usage("--collection-size is 8 to 12");
   }
   if (!o.daily.empty()) return MakeDaily(o);
+  if (!o.practice.empty()) return MakePractice(o);
   if (!o.word_file.empty()) return MakeWordFile(o);
 
   CataloguePlan plan;
