@@ -75,6 +75,12 @@ TEST(KeyParser, SignalCharactersOfTheTerminalSettings) {
       {"Ctrl+Z twice", {}, "\x1a\x1a", {}, {Request::kSuspend, Request::kSuspend}},
       {"suspend and quit switched off", {0x03, 0, 0}, "\x1a\x1c", {"\x1a", "\x1c"}, {}},
       {"interrupt moved to Ctrl+X", {0x18, 0x1c, 0x1a}, "\x03\x18", {"\x03", Key::kEscape}, {}},
+      // A switched-off character is kept as 0: a NUL byte is still no signal.
+      {"all three switched off",
+       {0, 0, 0},
+       std::string("\0a\x03\x1a\x1c", 5),
+       {"a", "\x03", "\x1a", "\x1c"},
+       {}},
       {"inside an escape sequence it is no signal", {}, "\x1b[1;5C", {Key::kCtrlRight}, {}},
   };
   for (const auto& c : cases) {
