@@ -25,6 +25,11 @@ class Display {
   virtual TerminalSize Size() = 0;
   // Shows the screen now (waiting for a key does this by itself).
   virtual void Show() {}
+  // Whether the display shows more than ASCII (a UTF-8 terminal).
+  virtual bool ShowsUnicode() const { return true; }
+  // Offers text (code page 437, as the screens write it) to the terminal's
+  // clipboard, where the terminal takes such offers.
+  virtual void OfferToClipboard(std::string_view /*text*/) {}
 };
 
 class Keyboard {
@@ -44,6 +49,9 @@ class Keyboard {
   // over from before the screen asked, not one of several that arrived together
   // (a fast typist, a paste, a slow remote link). True when a key was dropped.
   virtual bool DropStaleKey(double min_age_seconds) = 0;
+  // While on, the terminal's interrupt key (Ctrl+C), which is Escape everywhere
+  // else, types its own character (3, the heart): for the fields that take a name.
+  virtual void SetTextEntry(bool on) { (void)on; }
 };
 
 // Calendar date and time of day of the system clock.

@@ -34,7 +34,11 @@ class Terminal : public Display, public Keyboard {
   Event ReadEvent() override;
   bool WaitForInput(double timeout_seconds) override;
   bool DropStaleKey(double min_age_seconds) override;
+  void SetTextEntry(bool on) override;
   void Show() override { Present(); }
+  bool ShowsUnicode() const override;
+  // Sends the text by OSC 52, after the screen as it stands.
+  void OfferToClipboard(std::string_view text) override;
 
   // Sends what changed on the Console since the last frame.
   void Present();

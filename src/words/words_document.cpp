@@ -106,9 +106,8 @@ std::string CountText(int found, int total) {
   return std::to_string(found) + " of " + std::to_string(total);
 }
 
-std::vector<std::string> Layout(const std::vector<Entry>& entries, const WordNet& wordnet,
-                                int keep) {
-  std::vector<std::string> lines;
+// The heading: the keyword, the counts found and how many were missed.
+void AddHeading(std::vector<std::string>& lines, const std::vector<Entry>& entries) {
   const Entry* keyword = nullptr;
   int board = 0, board_found = 0, bag = 0, bag_found = 0;
   for (const Entry& e : entries) {
@@ -129,6 +128,20 @@ std::vector<std::string> Layout(const std::vector<Entry>& entries, const WordNet
               2);
   lines.push_back("Board words found: " + CountText(board_found, board) +
                   ". Bag words found: " + CountText(bag_found, bag) + ".");
+  const int missed = board - board_found + bag - bag_found;
+  if (missed == 0) {
+    lines.emplace_back("Every word was found.");
+  } else if (missed == 1) {
+    lines.emplace_back("1 word missed, listed first in its group.");
+  } else {
+    lines.push_back(std::to_string(missed) + " words missed, listed first in each group.");
+  }
+}
+
+std::vector<std::string> Layout(const std::vector<Entry>& entries, const WordNet& wordnet,
+                                int keep) {
+  std::vector<std::string> lines;
+  AddHeading(lines, entries);
   const bool known = wordnet.State() == WordNetState::kReady;
   if (wordnet.State() == WordNetState::kNotInstalled) {
     lines.emplace_back(kInstallWordNetNotice);
@@ -147,13 +160,24 @@ std::vector<std::string> Layout(const std::vector<Entry>& entries, const WordNet
                 {PuzzleWordKind::kBoard, "BOARD WORDS"},
                 {PuzzleWordKind::kBag, "BAG WORDS"}};
   for (const auto& g : groups) {
-    const bool any = std::any_of(entries.begin(), entries.end(),
-                                 [&](const Entry& e) { return e.word->kind == g.kind; });
-    if (!any) continue;
+    const auto count = [&](bool found) {
+      return std::count_if(entries.begin(), entries.end(), [&](const Entry& e) {
+        return e.word->kind == g.kind && e.word->found == found;
+      });
+    };
+    const long missed = count(false), found = count(true);
+    if (missed + found == 0) continue;
     lines.emplace_back();
     lines.emplace_back(g.title);
-    for (const Entry& e : entries) {
-      if (e.word->kind == g.kind) AddEntry(lines, e, known, keep);
+    // The missed words first, each part under a heading of its own.
+    for (const bool part_found : {false, true}) {
+      const long n = part_found ? found : missed;
+      if (n == 0) continue;
+      lines.push_back(std::string(part_found ? "  Found (" : "  Missed (") + std::to_string(n) +
+                      ")");
+      for (const Entry& e : entries) {
+        if (e.word->kind == g.kind && e.word->found == part_found) AddEntry(lines, e, known, keep);
+      }
     }
   }
   return lines;

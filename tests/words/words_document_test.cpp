@@ -22,20 +22,32 @@ const std::vector<PuzzleWord> kWords = {
     {"BAKED", PuzzleWordKind::kBag, false},    {"ZZZ", PuzzleWordKind::kBag, true},
 };
 
+// In each group the missed words come first, then the found ones, each under its
+// own heading, and each part by length and then alphabetically.
 TEST(WordsDocument, WholeDocument) {
   WordNet wn(kDictFixture);
   EXPECT_EQ(WordsDocument(kWords, wn),
             (V{
                 "Words of the puzzle with the keyword TIDES",
                 "Board words found: 3 of 4. Bag words found: 1 of 2.",
+                "2 words missed, listed first in each group.",
                 "",
                 "KEYWORD",
+                "  Found (1)",
                 "found   TIDES",
                 "        tides: see tide",
                 "        noun  the periodic rise and fall of the sea level",
                 "        verb  rise or move forward",
                 "",
                 "BOARD WORDS",
+                "  Missed (1)",
+                "missed  RING",
+                "        noun  a characteristic sound",
+                "        noun  a toothed wheel or a circular band",
+                "        verb  sound loudly and sonorously",
+                "        verb  make (bells) ring",
+                "        verb  ring or echo with sound",
+                "  Found (2)",
                 "found   ANT",
                 "        noun  social insect living in organized colonies",
                 "found   RANG",
@@ -43,20 +55,16 @@ TEST(WordsDocument, WholeDocument) {
                 "        verb  sound loudly and sonorously",
                 "        verb  make (bells) ring",
                 "        verb  ring or echo with sound",
-                "missed  RING",
-                "        noun  a characteristic sound",
-                "        noun  a toothed wheel or a circular band",
-                "        verb  sound loudly and sonorously",
-                "        verb  make (bells) ring",
-                "        verb  ring or echo with sound",
                 "",
                 "BAG WORDS",
-                "found   ZZZ",
-                "        no entry in WordNet",
+                "  Missed (1)",
                 "missed  BAKED",
                 "        baked: see bake (verb)",
                 "        verb  cook and make edible by putting in a hot oven",
                 "        adj.  (of bread and pastries) cooked by dry heat",
+                "  Found (1)",
+                "found   ZZZ",
+                "        no entry in WordNet",
             }));
 }
 
@@ -65,8 +73,9 @@ TEST(WordsDocument, WithoutWordNetTheWordsStillShow) {
   EXPECT_EQ(WordsDocument(
                 {{"ANT", PuzzleWordKind::kBoard, true}, {"OAT", PuzzleWordKind::kBag, false}}, wn),
             (V{"Words of the puzzle", "Board words found: 1 of 1. Bag words found: 0 of 1.",
-               std::string(kInstallWordNetNotice), "", "BOARD WORDS", "found   ANT", "",
-               "BAG WORDS", "missed  OAT"}));
+               "1 word missed, listed first in its group.", std::string(kInstallWordNetNotice), "",
+               "BOARD WORDS", "  Found (1)", "found   ANT", "", "BAG WORDS", "  Missed (1)",
+               "missed  OAT"}));
 }
 
 TEST(WordsDocument, UnreadableWordNetSaysWhy) {
@@ -77,8 +86,9 @@ TEST(WordsDocument, UnreadableWordNetSaysWhy) {
   WordNet wn(dir);
   EXPECT_EQ(WordsDocument({{"ANT", PuzzleWordKind::kBoard, true}}, wn),
             (V{"Words of the puzzle", "Board words found: 1 of 1. Bag words found: 0 of 0.",
+               "Every word was found.",
                "WordNet's files cannot be read (Is a directory), so the words are shown",
-               "without their meanings.", "", "BOARD WORDS", "found   ANT"}));
+               "without their meanings.", "", "BOARD WORDS", "  Found (1)", "found   ANT"}));
   std::filesystem::remove_all(dir);
 }
 
@@ -87,8 +97,8 @@ TEST(WordsDocument, WordsFromTheFileShowPrintableAndCut) {
   const auto lines = WordsDocument({{"A\x1b[2JB\x07", PuzzleWordKind::kBoard, false},
                                     {std::string(200, 'W'), PuzzleWordKind::kBag, true}},
                                    wn);
-  EXPECT_EQ(lines[4], "missed  A[2JB");
-  EXPECT_EQ(lines[8], "found   " + std::string(60, 'W'));
+  EXPECT_EQ(lines[6], "missed  A[2JB");
+  EXPECT_EQ(lines[11], "found   " + std::string(60, 'W'));
   // A keyword that long puts the heading on two lines.
   const auto heading = WordsDocument({{std::string(70, 'K'), PuzzleWordKind::kKeyword, true}}, wn);
   EXPECT_EQ(V(heading.begin(), heading.begin() + 2),
@@ -108,7 +118,7 @@ TEST(WordsDocument, LongDefinitionsWrapAndCut) {
   const std::string index = "ring n 1 0 1 0 00000000\n";
   WordNet wn(std::map<std::string, std::string_view>{{"index.noun", index}, {"data.noun", data}});
   const auto lines = WordsDocument({{"RING", PuzzleWordKind::kBoard, true}}, wn);
-  EXPECT_EQ(V(lines.begin() + 5, lines.end()),
+  EXPECT_EQ(V(lines.begin() + 7, lines.end()),
             (V{"        noun  a gloss long enough to need more than one line of the",
                "              window, and then still more words so that it runs past the",
                "              three lines a definition may take in this document at..."}));
