@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/draw.h"
+#include "console/extension_line.h"
 #include "console/input.h"
 #include "console/keys.h"
 #include "console/screen_parts.h"
@@ -370,9 +371,31 @@ void RetryQuestion(Console& con, const el::FailLayout& at) {
 
 namespace {
 
+// How far a lost game got: "Found 5 of 8 board words, 3 bag words" (no bag words
+// when the puzzle has none).
+std::string ProgressText(const PlaySession& game) {
+  const auto words = [](long long n, const char* what) {
+    return std::to_string(n) + " " + what + (n == 1 ? " word" : " words");
+  };
+  std::string text = "Found " + std::to_string(game.BoardWordsFound()) + " of " +
+                     words(game.BoardWordsTotal(), "board");
+  if (game.HasBagWords()) text += ", " + words(game.BagWordsFound(), "bag");
+  return text;
+}
+
+// The line of how far the game got, at the texts' column on the first of the four
+// rows under the box that the screen left blank where the line stands (else on
+// none): a larger picture keeps its cells.
+void ProgressLine(Console& con, const PlaySession& game, const el::FailLayout& at) {
+  const int row = at.box.bottom + 1;
+  WriteOnBlankRow(con, {row, row + 1, row + 2, row + 3}, el::kFailColumn, ProgressText(game),
+                  colour::kResting);
+}
+
 // The failure screen for reason; save (when given) runs where the screen saves the
 // player, so that a failed save is told over what is drawn by then.
-void DrawFailure(PlayContext& ctx, FailReason reason, const std::function<void()>& save) {
+void DrawFailure(PlayContext& ctx, const PlaySession& game, FailReason reason,
+                 const std::function<void()>& save) {
   Console& con = ctx.io.screen;
   con.SetColour(colour::kResting);
   con.ClearScreen();
@@ -402,14 +425,15 @@ void DrawFailure(PlayContext& ctx, FailReason reason, const std::function<void()
     if (save) save();
   }
   WordsKeyLine(ctx, {at.box.bottom + 1, el::kFailColumn});
+  ProgressLine(con, game, at);
 }
 
 }  // namespace
 
 ScreenResult PuzzleFailed(PlayContext& ctx, const PlaySession& game, FailReason reason) {
   PlayerStore store = Store(ctx);
-  DrawFailure(ctx, reason, [&] { ApplyFailure(store, game); });
-  const std::string key = WaitEndKey(ctx, game, [&] { DrawFailure(ctx, reason, {}); });
+  DrawFailure(ctx, game, reason, [&] { ApplyFailure(store, game); });
+  const std::string key = WaitEndKey(ctx, game, [&] { DrawFailure(ctx, game, reason, {}); });
   if (key == "Y" || key == "y") {
     DrawBackdrop(ctx.io.screen);
     return GoTo(Go::kPlayNow);
