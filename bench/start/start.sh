@@ -4,7 +4,9 @@
 # the runs of the three interleaved: tavrix, tavrix --no-sound and boggle, up to
 # the first full screen (the first time the program sleeps waiting for a key with
 # all its output read):
-#  - execve to the first full screen (ms), and the peak and private resident
+#  - execve to the first full screen (ms), the processor time the program took
+#    until then (all its threads, from the scheduler; the figure other engineers'
+#    builds on the machine disturb least), and the peak and private resident
 #    memory then (VmHWM, RssAnon, kB), over RUNS runs (default 41);
 #  - the system calls and the write calls made up to then, counted by strace -f
 #    over STRACE_RUNS runs (default 7; skipped without strace);
@@ -97,6 +99,7 @@ printf '%-22s %-18s %-18s %-17s %-17s %s\n' "" tavrix "tavrix --no-sound" \
   "$([ -x "$boggle" ] && echo boggle)" "$([ -x "$boggle" ] && echo "ratio tavrix")" \
   "$([ -x "$boggle" ] && echo "ratio --no-sound")"
 row "execve to screen (ms)" us 1000
+row "CPU to screen (ms)" cpu_us 1000
 row "peak memory (kB)" hwm_kb
 row "private memory (kB)" anon_kb
 row "bytes written" bytes

@@ -2,11 +2,13 @@
 // its first full screen, the moment its main thread first sleeps waiting for a
 // key with all its output read. Prints one line of figures:
 //   us=<microseconds from execve to the last byte of that output>
+//   cpu_us=<microseconds its threads ran on a processor until then>
 //   hwm_kb=<peak resident size> anon_kb=<private resident size> bytes=<output bytes>
 //   sound=<1 when a sound library (libasound) is mapped, else 0>
 // then kills the program. With --strace LOG the program runs under strace -f -o LOG
 // (its figures are then the traced program's, and its time means little).
 // Usage: start_probe [--cpu N] [--strace LOG] [--timeout SECONDS] -- PROGRAM [ARGS...]
+#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -92,6 +94,23 @@ pid_t Tracee(pid_t pid) {
     if (!comm.empty() && comm != "strace\n") return static_cast<pid_t>(child);
   }
   return 0;
+}
+
+// The time all threads of pid have run on a processor so far, in microseconds
+// (from the scheduler's figures, which the load on other cores leaves alone).
+long CpuUs(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  long long ns = 0;
+  if (DIR* dir = opendir(tasks.c_str())) {
+    while (const dirent* e = readdir(dir)) {
+      if (e->d_name[0] == '.') continue;
+      std::istringstream in(ReadText(tasks + "/" + e->d_name + "/schedstat"));
+      long long run = 0;
+      if (in >> run) ns += run;
+    }
+    closedir(dir);
+  }
+  return static_cast<long>(ns / 1000);
 }
 
 bool MapsSoundLibrary(pid_t pid) {
@@ -200,6 +219,7 @@ int main(int argc, char** argv) {
   const long hwm = StatusKb(game, "VmHWM");
   const long anon = StatusKb(game, "RssAnon");
   const bool sound = MapsSoundLibrary(game);
+  const long cpu_us = CpuUs(game);
   kill(game, SIGKILL);
   if (game != pid) {
     // strace ends once its program has gone; the pty is drained so it never blocks.
@@ -211,7 +231,7 @@ int main(int argc, char** argv) {
   } else {
     waitpid(pid, nullptr, 0);
   }
-  std::printf("us=%lld hwm_kb=%ld anon_kb=%ld bytes=%ld sound=%d\n",
-              static_cast<long long>(last - t0), hwm, anon, bytes, sound ? 1 : 0);
+  std::printf("us=%lld cpu_us=%ld hwm_kb=%ld anon_kb=%ld bytes=%ld sound=%d\n",
+              static_cast<long long>(last - t0), cpu_us, hwm, anon, bytes, sound ? 1 : 0);
   return 0;
 }

@@ -24,7 +24,7 @@ bool CellsBlank(const Console& con, int row, int col, int width) {
   return true;
 }
 
-int WriteOnBlankRow(Console& con, std::initializer_list<int> rows, int col, std::string_view text,
+int WriteOnBlankRow(Console& con, std::span<const int> rows, int col, std::string_view text,
                     Colour c) {
   const int width = static_cast<int>(text.size());
   for (int row : rows) {
@@ -52,10 +52,12 @@ bool ExtensionLine::Show(Console& con, std::string_view text, Colour c) {
   const int fg = con.Foreground(), bg = con.Background();
   for (std::size_t i = 0; i < under_.size(); ++i) {
     Cell cell = under_[i];
-    if (i < shown)
-      cell = Cell{static_cast<std::uint8_t>(text[i]), static_cast<std::uint8_t>(c.fg),
-                  static_cast<std::uint8_t>(c.bg)};
-    PutCell(con, row_, col_ + static_cast<int>(i), cell);
+    if (i < shown) {
+      cell = Cell{static_cast<std::uint8_t>(text[i]), static_cast<std::uint8_t>(c.fg & 31),
+                  static_cast<std::uint8_t>(c.bg & 7)};
+    }
+    const int col = col_ + static_cast<int>(i);
+    if (!(con.At(row_, col) == cell)) PutCell(con, row_, col, cell);
   }
   con.SetColour(fg, bg);
   return fits;

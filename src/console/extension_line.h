@@ -4,6 +4,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,12 @@ bool CellsBlank(const Console& con, int row, int col, int width);
 // Writes text at col on the first of rows (tried in the order given) whose cells
 // for the text are all blank, in colour c, and returns that row; 0 when no row
 // has room, and nothing is written. The current colour is left as it was.
-int WriteOnBlankRow(Console& con, std::initializer_list<int> rows, int col, std::string_view text,
+int WriteOnBlankRow(Console& con, std::span<const int> rows, int col, std::string_view text,
                     Colour c);
+inline int WriteOnBlankRow(Console& con, std::initializer_list<int> rows, int col,
+                           std::string_view text, Colour c) {
+  return WriteOnBlankRow(con, std::span<const int>(rows.begin(), rows.size()), col, text, c);
+}
 
 // A line whose text changes while its screen is shown (a message under the
 // counters): it keeps the cells it stands on as the screen drew them, shows a text
@@ -34,8 +39,9 @@ class ExtensionLine {
   ExtensionLine(const Console& con, int row, int col, int width);
 
   // Shows text, cut to the line's width, in colour c, and what was under the line
-  // in the rest of it. A text whose cells were not all blank is not shown (the
-  // line is cleared instead); false then. The current colour is left as it was.
+  // in the rest of it; only cells that change are written. A text whose cells were
+  // not all blank is not shown (the line is cleared instead); false then. The
+  // current colour is left as it was.
   bool Show(Console& con, std::string_view text, Colour c);
   // Puts back what was under the line.
   void Clear(Console& con) { Show(con, {}, colour::kResting); }

@@ -25,6 +25,11 @@ class Display {
   virtual TerminalSize Size() = 0;
   // Shows the screen now (waiting for a key does this by itself).
   virtual void Show() {}
+  // Whether the display shows more than ASCII (a UTF-8 terminal).
+  virtual bool ShowsUnicode() const { return true; }
+  // Offers text (code page 437, as the screens write it) to the terminal's
+  // clipboard, where the terminal takes such offers.
+  virtual void OfferToClipboard(std::string_view /*text*/) {}
 };
 
 class Keyboard {

@@ -17,7 +17,7 @@ std::optional<int> RegionAt(const std::vector<Region>& regions, const Event& e) 
 
 namespace {
 
-// The next event of a screen without a wake time: as WaitKey waits for a key.
+// The next event of a screen without a wake time: as a key is waited for.
 Event WaitEvent(Io& io, bool drop_stale) {
   if (drop_stale) io.keys.DropStaleKey(kStaleKeySeconds);
   for (;;) {
@@ -45,9 +45,8 @@ Event PollEvent(Io& io, double wake) {
 void RunScreen(Io& io, LoopScreen& screen) {
   screen.Draw();
   for (;;) {
-    const double wake = screen.WakeAt();
     Event e;
-    if (std::isfinite(wake)) {
+    if (std::isfinite(screen.WakeAt())) {
       if (screen.Handle(Event::OfKind(EventKind::kTick), std::nullopt) == Step::kDone) return;
       e = PollEvent(io, screen.WakeAt());
       if (e.kind == EventKind::kNone) continue;

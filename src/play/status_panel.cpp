@@ -195,18 +195,10 @@ Feedback NoBagWordsFeedback() {
   return {"This puzzle has no bag words", play_colour::kFeedbackRefused};
 }
 
-void ShowFeedback(Console& con, PlayState& state, const Feedback& f, int col) {
+void ShowFeedback(Console& con, PlayState& state, const Feedback& f) {
   Feedback& shown = state.feedback;
   if (f == shown || (f.text.empty() && shown.text.empty())) return;
-  const int last = col + pl::kFeedbackWidth - 1;
-  con.SetColour(f.colour);
-  WriteClipped(con, pl::kFeedbackRow, col, f.text, last);
-  const std::size_t written = std::min(f.text.size(), static_cast<std::size_t>(pl::kFeedbackWidth));
-  if (written < shown.text.size()) {
-    con.SetColour(colour::kResting);
-    WriteClipped(con, pl::kFeedbackRow, col + static_cast<int>(written),
-                 std::string(shown.text.size() - written, ' '), last);
-  }
+  state.feedback_line.Show(con, f.text, f.colour);
   con.SetColour(colour::kResting);
   shown = f;
 }

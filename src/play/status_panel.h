@@ -30,9 +30,10 @@ Feedback HintFeedback(const HintResult& hint);
 // The feedback for the word bag's key in a puzzle without bag words.
 Feedback NoBagWordsFeedback();
 
-// Shows f on the feedback line under the counts, from column col (an empty text
-// clears it). Writes only when f differs from what the line shows: the new text,
-// and blanks over what is left of the old one.
-void ShowFeedback(Console& con, PlayState& state, const Feedback& f, int col);
+// Shows f on the feedback line under the counts (an empty text clears it). Writes
+// only when f differs from what the line shows: the new text, and what the screen
+// drew there over what is left of the old one. A text that would cover something
+// the screen drew there (a large background picture) is not shown.
+void ShowFeedback(Console& con, PlayState& state, const Feedback& f);
 
 }  // namespace tavrix

@@ -16,11 +16,13 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
 
 #include "console/quoted_bytes.h"
+#include "term/clipboard.h"
 #include "term/cp437.h"
 #include "term/display_choice.h"
 #include "term/key_parser.h"
@@ -559,6 +561,22 @@ bool Terminal::WaitForInput(double timeout) {
 }
 
 void Terminal::Present() { impl_->Present(); }
+
+bool Terminal::ShowsUnicode() const { return impl_->utf8; }
+
+void Terminal::OfferToClipboard(std::string_view text) {
+  if (impl_->closed) return;
+  impl_->Present();
+  std::fflush(stdout);
+  const std::string sequence = ClipboardSequence(text, impl_->utf8);
+  std::size_t done = 0;
+  while (done < sequence.size()) {
+    const ssize_t n = write(STDOUT_FILENO, sequence.data() + done, sequence.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // the terminal is gone: nothing more to offer it
+    done += static_cast<std::size_t>(n);
+  }
+}
 
 bool Terminal::Monochrome() const { return impl_->mode == ColourMode::kMono; }
 

@@ -35,6 +35,9 @@ class Terminal : public Display, public Keyboard {
   bool WaitForInput(double timeout_seconds) override;
   bool DropStaleKey(double min_age_seconds) override;
   void Show() override { Present(); }
+  bool ShowsUnicode() const override;
+  // Sends the text by OSC 52, after the screen as it stands.
+  void OfferToClipboard(std::string_view text) override;
 
   // Sends what changed on the Console since the last frame.
   void Present();

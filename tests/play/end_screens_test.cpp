@@ -296,8 +296,8 @@ TEST_F(EndScreens, TheTimeLimitScreenAndAnyOtherKey) {
 }
 
 // A lost game says how far it got, on the first row under the failure box that
-// the screen left blank: under the offer of the words, else in its place, else
-// under a taller picture, else nowhere.
+// the screen left blank below the offer of the words (or where that would stand),
+// so under a taller picture too, else nowhere.
 TEST_F(EndScreens, ALostGameSaysHowFarItGot) {
   WriteCatalogue({{"Lost",
                    "30|0|60|2|0|2|1|2",
@@ -341,11 +341,15 @@ TEST_F(EndScreens, ALostGameSaysHowFarItGot) {
          t.keys.Pause(60);
        },
        true, 0, 18, "Found 1 of 2 board words"},
-      {"no offer of the words", 1, [&] { t.keys.Pause(60); }, false, 0, 17,
+      // The screen is laid out as if it offered them.
+      {"no offer of the words", 1, [&] { t.keys.Pause(60); }, false, 0, 18,
        "Found 0 of 3 board words, 0 bag words"},
-      {"a picture down to row 18", 1, [&] { t.keys.Pause(60); }, true, 17, 19,
+      // The offer of the words under the picture, and the line under it.
+      {"a picture down to row 18", 1, [&] { t.keys.Pause(60); }, true, 17, 20,
        "Found 0 of 3 board words, 0 bag words"},
-      {"a picture down to row 20", 1, [&] { t.keys.Pause(60); }, false, 19, 0, ""},
+      {"a picture down to row 22", 1, [&] { t.keys.Pause(60); }, false, 21, 24,
+       "Found 0 of 3 board words, 0 bag words"},
+      {"a picture down to row 24", 1, [&] { t.keys.Pause(60); }, false, 23, 0, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -517,6 +521,76 @@ TEST_F(EndScreens, WWorksBeforeAndOnTheCongratulations) {
   EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
   EXPECT_EQ(shown, 2);
   EXPECT_EQ(players.player_collections[1], "Trio|###");
+}
+
+// A picture taller than the shipped ones: the offer of the words takes the next
+// row the screen left blank, or none; with it or without it, every other cell is
+// as the screen draws it when the program cannot show the words.
+TEST_F(EndScreens, TheOfferOfTheWordsYieldsToATallPicture) {
+  // Lines of '#' of a width, as a picture section.
+  const auto picture = [](const std::string& tag, int lines, int width) {
+    std::vector<std::string> section{"[" + tag + "]"};
+    for (int i = 0; i < lines; ++i) section.emplace_back(static_cast<std::size_t>(width), '#');
+    section.push_back("[/" + tag + "]");
+    return testing::CrLf(section);
+  };
+  struct Case {
+    const char* what;
+    std::string graphics;  // put before the fixture's pictures, so read first
+    int collection, puzzle, position;
+    std::string player_file;
+    std::function<void()> play;
+    int words_row;  // 0: offered nowhere
+    int words_col;
+  } cases[] = {
+      {"completion, rows 3 to 22 from column 25", picture("TAVRIX=PUZCOMPLETE", 20, 30), 0, 1, 0,
+       "", [&] { CompleteLetters(); }, 23, 11},
+      {"completion, rows 3 to 24", picture("TAVRIX=PUZCOMPLETE", 22, 30), 0, 1, 0, "",
+       [&] { CompleteLetters(); }, 0, 11},
+      {"the time limit, rows 2 to 17", picture("TAVRIX=PUZFAILTIME", 16, 40), 0, 2, 0, "",
+       [&] { t.keys.Pause(60); }, 18, 3},
+      {"the try limit, rows 2 to 20 from column 10", picture("TAVRIX=PUZFAILINV", 19, 60), 0, 2, 0,
+       "", [&] { t.keys.Type("SAT").Keys({Key::kEnter}).Type("TAS").Keys({Key::kEnter}); }, 21, 3},
+      {"the congratulations, ticks down column 70", picture("TAVRIX=TICK", 16, 1), 1, 6, 3,
+       PlayerFile("[P1|Ann|01012026|01012026|100|10|2|3]", {"Trio|##"}, {}),
+       [&] {
+         CompleteCatsOrDogs("DOGS");
+         t.keys.Type("z");
+       },
+       0, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.Write("GRAPHICS.DAT", c.graphics + testing::kGraphics);
+    Console screens[2];
+    for (int offered = 0; offered < 2; ++offered) {
+      if (offered == 1) {
+        ctx.show_words = [](const std::vector<PuzzleWord>&) {};
+      } else {
+        ctx.show_words = nullptr;
+      }
+      WritePlayers(c.player_file.empty() ? testing::kPlayerFile : c.player_file);
+      Choose(c.collection, c.puzzle, c.position);
+      c.play();
+      PlayUntilScriptEnds();
+      screens[offered] = t.screen;
+    }
+    const std::string offer = "Press W for the words";
+    for (int row = 1; row <= kRows; ++row) {
+      for (int col = 1; col <= kCols; ++col) {
+        const int k = col - c.words_col;
+        const bool in_offer = row == c.words_row && k >= 0 && k < static_cast<int>(offer.size());
+        if (in_offer) {
+          EXPECT_EQ(screens[0].CharAt(row, col), ' ') << row << "," << col;
+          EXPECT_EQ(screens[1].At(row, col),
+                    (Cell{static_cast<std::uint8_t>(offer[static_cast<std::size_t>(k)]), 7, 0}));
+        } else {
+          EXPECT_EQ(screens[1].At(row, col), screens[0].At(row, col)) << row << "," << col << "\n"
+                                                                      << ScreenDump(screens[1]);
+        }
+      }
+    }
+  }
 }
 
 // Without a way to show the words, W is a key like any other and no line offers it.

@@ -845,7 +845,9 @@ TEST_F(Feedback, IsWrittenOnceAndClearedOnce) {
     t.keys.Keys({Key::kEnter, Key::kF2, Key::kF2});  // nothing typed; the bag key twice
   });
   Then([&] {
-    EXPECT_EQ(t.screen.Version() - before, 28u) << "the no-bag-words text, written once";
+    // Over "SAT is not in this puzzle", in the same colour: all but the one cell
+    // that already shows its character.
+    EXPECT_EQ(t.screen.Version() - before, 27u) << "the no-bag-words text, written once";
     before = t.screen.Version();
     t.keys.Type("S");
   });
@@ -857,6 +859,57 @@ TEST_F(Feedback, IsWrittenOnceAndClearedOnce) {
   });
   PlayUntilScriptEnds();
   EXPECT_EQ(t.screen.Version() - before, 1u) << "the letter alone";
+}
+
+// A background that reaches the feedback line's row: a text shows only where the
+// picture left the cells blank, and going away it leaves the picture as drawn.
+TEST_F(PlayScreen, TheFeedbackLineYieldsToABackgroundThatReachesItsRow) {
+  // Row 10 of the picture: a line's character k stands in column k.
+  const auto background = [](const std::string& row10) {
+    std::vector<std::string> lines{"[BACKGROUND=TALL]"};
+    for (int i = 0; i < 8; ++i) lines.emplace_back();
+    lines.push_back(row10);
+    lines.emplace_back("[/BACKGROUND=TALL]");
+    return testing::CrLf(lines);
+  };
+  struct Case {
+    std::string row10;
+    std::string word;
+    std::string shown;  // "" when the text may not show
+  } cases[] = {
+      {std::string(69, ' ') + "#", "LET", "LET is on the board"},  // columns 48 to 66
+      {std::string(69, ' ') + "#", "TEE", ""},  // "TEE is not in this puzzle" would reach 72
+      {std::string(69, ' ') + "#", "RET", ""},  // "RET goes in the word bag" would reach 71
+      {std::string(79, '#'), "LET", ""},
+  };
+  Replace(
+      {"Letters", "30|0|0|0|0|2|1|2", testing::FixturePuzzles()[0].words, "15000700020203TALL"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word + " over " + c.row10);
+    dir.Write("GRAPHICS.DAT", background(c.row10) + testing::kGraphics);
+    Console drawn;
+    Then([&] {
+      drawn = t.screen;
+      EXPECT_EQ(At(10, 70).ch, '#');
+      EXPECT_EQ(At(10, 70).bg, 3);
+      t.keys.Type(c.word).Keys({Key::kEnter});
+    });
+    Then([&] {
+      for (int col = 1; col <= kCols; ++col) {
+        const int k = col - 48;
+        if (k >= 0 && k < static_cast<int>(c.shown.size())) {
+          EXPECT_EQ(At(10, col).ch, c.shown[static_cast<std::size_t>(k)]) << col;
+        } else {
+          EXPECT_EQ(At(10, col), drawn.At(10, col)) << col << "\n" << ScreenDump(t.screen);
+        }
+      }
+      t.keys.Type("L");  // a letter clears the line
+    });
+    PlayUntilScriptEnds();
+    for (int col = 1; col <= kCols; ++col) {
+      EXPECT_EQ(At(10, col), drawn.At(10, col)) << col << "\n" << ScreenDump(t.screen);
+    }
+  }
 }
 
 TEST(DifficultyName, Bands) {

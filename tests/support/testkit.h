@@ -87,7 +87,11 @@ class RecordingSound : public Sound {
 class FakeDisplay : public Display {
  public:
   TerminalSize Size() override { return size; }
+  bool ShowsUnicode() const override { return unicode; }
+  void OfferToClipboard(std::string_view text) override { clipboard.emplace_back(text); }
   TerminalSize size{80, 25};
+  bool unicode = true;
+  std::vector<std::string> clipboard;  // every text offered, in order
 };
 
 // A fresh folder under the system's temporary folder, removed afterwards.

@@ -4,12 +4,16 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "builtin_lists.h"
+#include "data/data_dir.h"
 #include "gen/catalogue_builder.h"
 #include "gen/daily.h"
 #include "gen/plan.h"
@@ -131,6 +135,41 @@ int WriteText(const std::string& text, const std::string& output) {
   return 0;
 }
 
+// The file of the current folder the game would read as name (in any case), or ""
+// when there is none. A name that is there but cannot be looked into (a link to
+// itself, a link into a folder that may not be read) counts as there: reading it
+// then says what is wrong with it.
+std::string FolderFile(std::string_view name) {
+  const std::filesystem::path found = DataDir(".").Find(name);
+  std::error_code ec;
+  const std::filesystem::file_status st = std::filesystem::symlink_status(found, ec);
+  if (ec || !std::filesystem::exists(st)) return "";
+  return found.filename().string();
+}
+
+// Status 2, after saying so, when target is one of the inputs (each an option
+// and the file it names for reading, "" when none): the builder never writes over
+// a file it reads. Nothing when target is none of them.
+std::optional<int> WritesOverInput(
+    const std::string& target, std::initializer_list<std::pair<const char*, std::string>> inputs) {
+  for (const auto& [option, input] : inputs) {
+    std::error_code ec;
+    if (!target.empty() && !input.empty() && std::filesystem::equivalent(target, input, ec)) {
+      Say(target + " is the file " + option + " reads; it is never written over (nothing written)");
+      return 2;
+    }
+  }
+  return std::nullopt;
+}
+
+// Status 2, after saying why, when the file at path cannot be opened for reading.
+std::optional<int> Unreadable(const std::string& path) {
+  std::string error;
+  if (gen::CanOpenForReading(path, error)) return std::nullopt;
+  Say(error);
+  return 2;
+}
+
 // The word file the SCOWL lists make, with the built-in lists, --denylist and, with
 // --input, that input's lists applied. False when it says why it cannot.
 bool WordFileFromScowl(const Options& o, std::string& text) {
@@ -150,6 +189,9 @@ bool WordFileFromScowl(const Options& o, std::string& text) {
 
 // --word-file without --daily: writes the word file.
 int MakeWordFile(const Options& o) {
+  if (auto refused =
+          WritesOverInput(o.word_file, {{"--input", o.input}, {"--denylist", o.denylist}}))
+    return *refused;
   std::string text;
   if (!WordFileFromScowl(o, text)) return 2;
   gen::Lexicon back;
@@ -168,9 +210,10 @@ int MakeDaily(const Options& o) {
   gen::Lexicon words;
   std::string error;
   // The game's own word file when there is one, as the game would read it.
-  const std::string file = !o.word_file.empty()                     ? o.word_file
-                           : std::filesystem::exists("TXWORDS.DAT") ? "TXWORDS.DAT"
-                                                                    : "";
+  const std::string file = !o.word_file.empty() ? o.word_file : FolderFile(gen::kWordFileName);
+  if (auto refused = WritesOverInput(
+          o.output, {{"--word-file", file}, {"--input", o.input}, {"--denylist", o.denylist}}))
+    return *refused;
   if (!file.empty()) {
     if (!gen::ReadWordFile(file, words, error)) {
       Say(error);
@@ -222,6 +265,8 @@ int main(int argc, char** argv) {
       if (!ParseNumber(value, *number) || *number < 0) return Usage(arg + " needs a whole number");
       o.seed_given = o.seed_given || arg == "--seed";
     } else if (text) {
+      // An empty value (an unset variable in a script) is never taken for no option.
+      if (*value == '\0') return Usage(arg + " needs a value, and it is empty");
       *text = value;
     } else {
       return Usage("unknown option " + arg);
@@ -248,7 +293,13 @@ int main(int argc, char** argv) {
                        static_cast<int>(o.collection_size), static_cast<std::uint64_t>(o.seed),
                        BuiltinNames());
   }
-  if (graphics.empty() && std::filesystem::exists("GRAPHICS.DAT")) graphics = "GRAPHICS.DAT";
+  if (graphics.empty()) graphics = FolderFile("GRAPHICS.DAT");
+  if (auto refused = WritesOverInput(
+          o.output, {{"--input", o.input}, {"--graphics", graphics}, {"--denylist", o.denylist}}))
+    return *refused;
+  if (!graphics.empty()) {
+    if (auto unreadable = Unreadable(graphics)) return *unreadable;
+  }
 
   Words w;
   if (!LoadWords(o, w)) return 2;
