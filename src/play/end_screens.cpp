@@ -242,7 +242,7 @@ EndState DailyEnding(PlayContext& ctx, const LoadedPuzzle& puzzle) {
 // larger picture took the row).
 std::string ShareResult(PlayContext& ctx, const LoadedPuzzle& puzzle, const PlaySession& game) {
   const DailyStreak streak = StreakOf(ctx.players.player_puzzles, puzzle.ref.day);
-  const std::string text =
+  std::string text =
       ShareText(ShareFactsOf(game, puzzle.ref.day, streak.current), !ctx.io.display.ShowsUnicode());
   ctx.io.display.OfferToClipboard(text);
   return text;
