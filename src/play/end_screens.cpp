@@ -376,12 +376,15 @@ ScreenResult PuzzleComplete(PlayContext& ctx, const LoadedPuzzle& puzzle, const 
     Select(ctx.selection, *puzzle.next);
   }
   std::function<void()> redraw = [&] { RedrawCompletion(ctx, puzzle, game, done); };
+  // Keys typed before the summary could be seen were meant for the play screen.
+  DropWaitingKeys(ctx.io);
   if (done.state == EndState::kLastInCollection && done.progressed) {
     // The collection has just been completed: a key, then the congratulations.
     WaitEndKey(ctx, game, redraw);
     DrawCongratulations(ctx, puzzle.collection);
     PlayTuneRegardless(ctx.tunes, ctx.io.sound, tune::kCollectionDone);
     redraw = [&] { DrawCongratulations(ctx, puzzle.collection); };
+    DropWaitingKeys(ctx.io);
   }
   return CompletionKeys(ctx, puzzle, game, done.state, redraw, done.shared);
 }
@@ -471,6 +474,8 @@ void DrawFailure(PlayContext& ctx, const PlaySession& game, FailReason reason,
 ScreenResult PuzzleFailed(PlayContext& ctx, const PlaySession& game, FailReason reason) {
   PlayerStore store = Store(ctx);
   DrawFailure(ctx, game, reason, [&] { ApplyFailure(store, game); });
+  // Keys typed before the failure could be seen were meant for the play screen.
+  DropWaitingKeys(ctx.io);
   const std::string key = WaitEndKey(ctx, game, [&] { DrawFailure(ctx, game, reason, {}); });
   if (key == "Y" || key == "y") {
     DrawBackdrop(ctx.io.screen);
