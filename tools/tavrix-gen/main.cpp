@@ -2,14 +2,18 @@
 // game's word file, and the daily puzzle of a date.
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <system_error>
 
+#include "builder_words.h"
 #include "builtin_lists.h"
+#include "data/data_dir.h"
 #include "gen/catalogue_builder.h"
 #include "gen/daily.h"
 #include "gen/plan.h"
@@ -35,14 +39,18 @@ constexpr const char* kUsage =
     "                       (default: the input's \"graphics\" line, else GRAPHICS.DAT\n"
     "                       in the current folder when there is one)\n"
     "  --scowl DIR          the SCOWL lists (default /usr/share/dict/scowl)\n"
+    "  --wordnet DIR        WordNet's files, which judge the board words (default\n"
+    "                       /usr/share/wordnet, Debian package wordnet-base)\n"
     "  --denylist FILE      more words never to use, one or more a line\n"
     "  --word-file FILE     write the game's word file (the shipped one is\n"
     "                       assets/TXWORDS.DAT) instead of a catalogue; with --input,\n"
     "                       that input's avoid, noboard and deny lines apply too\n"
     "  --daily YYYY-MM-DD   print that day's puzzle block instead, made from the word\n"
-    "                       file given with --word-file (default: TXWORDS.DAT in the\n"
-    "                       current folder when there is one, else the one the SCOWL\n"
-    "                       lists and --input make)\n"
+    "                       file the game uses: the one given with --word-file, else\n"
+    "                       TXWORDS.DAT of the player's data folder\n"
+    "                       ($XDG_DATA_HOME/tavrix or ~/.local/share/tavrix), else the\n"
+    "                       installed one; with --scowl or --input, the word file\n"
+    "                       those lists make (standard error names the file used)\n"
     "  --help               this text\n"
     "The catalogue is checked as the game reads it before it is written: warnings are\n"
     "shown, and a catalogue with errors is not written. Exit status: 0 written, 1 not\n"
@@ -70,7 +78,9 @@ bool ParseNumber(const char* s, long long& v) {
 struct Options {
   long long count = 40, collections = 0, collection_size = 10, seed = 1;
   bool seed_given = false;
+  bool scowl_given = false;
   std::string input, output, graphics, scowl = "/usr/share/dict/scowl", denylist, word_file, daily;
+  std::string wordnet = std::string(gen::kWordNetDir);
 };
 
 // Reads the builder's input file into plan; false when it says why it cannot.
@@ -94,21 +104,15 @@ bool ReadPlan(const std::string& input, gen::CataloguePlan& plan) {
   return true;
 }
 
-// The SCOWL lists with the built-in denylist and noboard list, and the author's
+// The SCOWL lists judged by WordNet, with the built-in lists and the author's
 // denylist when given.
-struct Words {
-  gen::Lexicon lexicon;
-  gen::WordSet deny, noboard;
-};
-bool LoadWords(const Options& o, Words& w) {
+bool LoadWords(const Options& o, gen::BuilderWords& w) {
   std::string error;
-  if (!w.lexicon.LoadScowl(o.scowl, gen::kBagWordLevel, error)) {
-    Say(error + " (Debian package scowl; or give --scowl DIR)");
-    return false;
-  }
-  w.deny.AddText(gen::BuiltinDenylist());
-  w.noboard.AddText(gen::BuiltinNoboard());
-  if (!o.denylist.empty() && !w.deny.LoadFile(o.denylist, error)) {
+  gen::BuilderInputs in;
+  in.scowl = o.scowl;
+  in.wordnet = o.wordnet;
+  in.denylist = o.denylist;
+  if (!gen::LoadBuilderWords(in, w, error)) {
     Say(error);
     return false;
   }
@@ -134,15 +138,12 @@ int WriteText(const std::string& text, const std::string& output) {
 // The word file the SCOWL lists make, with the built-in lists, --denylist and, with
 // --input, that input's lists applied. False when it says why it cannot.
 bool WordFileFromScowl(const Options& o, std::string& text) {
-  Words w;
+  gen::BuilderWords w;
   if (!LoadWords(o, w)) return false;
   if (!o.input.empty()) {
     gen::CataloguePlan plan;
     if (!ReadPlan(o.input, plan)) return false;
-    for (const auto& x : plan.deny) w.deny.AddText(x);
-    // Keywords the catalogue avoids are kept off the daily boards as well.
-    for (const auto& x : plan.noboard) w.noboard.AddText(x);
-    for (const auto& x : plan.avoid) w.noboard.AddText(x);
+    gen::AddPlanWords(plan, w.deny, w.noboard);
   }
   text = gen::WordFileText(w.lexicon, w.deny, w.noboard);
   return true;
@@ -161,22 +162,54 @@ int MakeWordFile(const Options& o) {
   return WriteText(text, o.word_file);
 }
 
+// The player's data folder, as the tavrix command finds it: $XDG_DATA_HOME/tavrix
+// when that is an absolute path, else ~/.local/share/tavrix; "" when neither is.
+std::filesystem::path PlayersDataFolder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return std::filesystem::path(xdg) / "tavrix";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/') {
+    return std::filesystem::path(home) / ".local" / "share" / "tavrix";
+  }
+  return {};
+}
+
+// The word file the game plays today's puzzle from: the data folder's, else the
+// installed one; "" when there is neither.
+std::string GamesWordFile() {
+  std::error_code ec;
+  for (const std::filesystem::path& folder :
+       {PlayersDataFolder(), std::filesystem::path(TAVRIX_INSTALLED_DATA)}) {
+    if (folder.empty()) continue;
+    const std::filesystem::path file = DataDir(folder).Find(gen::kWordFileName);
+    if (std::filesystem::is_regular_file(file, ec)) return file.string();
+  }
+  return "";
+}
+
 // --daily: that day's puzzle block.
 int MakeDaily(const Options& o) {
   const auto date = gen::ParseIsoDate(o.daily);
   if (!date) return Usage("--daily needs a date YYYY-MM-DD of the years 0001 to 9999");
   gen::Lexicon words;
   std::string error;
-  // The game's own word file when there is one, as the game would read it.
-  const std::string file = !o.word_file.empty()                     ? o.word_file
-                           : std::filesystem::exists("TXWORDS.DAT") ? "TXWORDS.DAT"
-                                                                    : "";
+  const bool from_lists = o.word_file.empty() && (o.scowl_given || !o.input.empty());
+  const std::string file = !o.word_file.empty() ? o.word_file : from_lists ? "" : GamesWordFile();
+  if (file.empty() && !from_lists) {
+    Say("no word file to make the puzzle from: none in " + PlayersDataFolder().string() +
+        " nor in " + TAVRIX_INSTALLED_DATA +
+        "; give --word-file FILE, or --scowl DIR to make one from the lists");
+    return 2;
+  }
   if (!file.empty()) {
+    Say("the puzzle of " + o.daily + " from " + file);
     if (!gen::ReadWordFile(file, words, error)) {
       Say(error);
       return 2;
     }
   } else {
+    Say("the puzzle of " + o.daily + " from the word file " + o.scowl + " makes" +
+        (o.input.empty() ? "" : " with " + o.input));
     std::string text;
     if (!WordFileFromScowl(o, text)) return 2;
     if (!gen::ParseWordFile(text, "the word file", words, error)) {
@@ -214,6 +247,7 @@ int main(int argc, char** argv) {
                         : arg == "--output"    ? &o.output
                         : arg == "--graphics"  ? &o.graphics
                         : arg == "--scowl"     ? &o.scowl
+                        : arg == "--wordnet"   ? &o.wordnet
                         : arg == "--denylist"  ? &o.denylist
                         : arg == "--word-file" ? &o.word_file
                         : arg == "--daily"     ? &o.daily
@@ -223,6 +257,7 @@ int main(int argc, char** argv) {
       o.seed_given = o.seed_given || arg == "--seed";
     } else if (text) {
       *text = value;
+      o.scowl_given = o.scowl_given || arg == "--scowl";
     } else {
       return Usage("unknown option " + arg);
     }
@@ -250,11 +285,11 @@ int main(int argc, char** argv) {
   }
   if (graphics.empty() && std::filesystem::exists("GRAPHICS.DAT")) graphics = "GRAPHICS.DAT";
 
-  Words w;
+  BuilderWords w;
   if (!LoadWords(o, w)) return 2;
   BuiltCatalogue cat;
   std::string error;
-  if (!BuildCatalogue(plan, WordSource{w.lexicon, w.deny, w.noboard}, cat, error)) {
+  if (!BuildCatalogue(plan, w.Source(), cat, error)) {
     Say((o.input.empty() ? "" : o.input + ": ") + error);
     return 1;
   }
