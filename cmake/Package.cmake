@@ -1,8 +1,9 @@
 # The Debian packages, made by CPack (`cpack -G DEB` in the build folder, or the
 # `package` target) from the components of cmake/Install.cmake: tavrix, the
 # game, and tavrix-tools, the authors' tools. Their library dependencies come
-# from the programs themselves (dpkg-shlibdeps), so the sound library is one
-# only when the game was built with sound.
+# from the programs themselves (dpkg-shlibdeps); the sound library, which the
+# game loads only when a tune plays, is recommended by name when the game was
+# built with sound: without it the game is silent.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavrix)
 set(CPACK_PACKAGE_VENDOR "The Tavrix developers")
@@ -30,6 +31,10 @@ set(CPACK_DEBIAN_GAME_PACKAGE_NAME tavrix)
 set(CPACK_DEBIAN_GAME_PACKAGE_SECTION games)
 # The words view shows the meanings from WordNet when it is installed.
 set(CPACK_DEBIAN_GAME_PACKAGE_SUGGESTS wordnet-base)
+get_property(tavrix_sound_package GLOBAL PROPERTY TAVRIX_SOUND_PACKAGE)
+if(tavrix_sound_package)
+  set(CPACK_DEBIAN_GAME_PACKAGE_RECOMMENDS "${tavrix_sound_package}")
+endif()
 string(JOIN "\n" CPACK_DEBIAN_GAME_DESCRIPTION
   "crossword-anagram puzzle game for the terminal"
   "Tavrix Text-Mode Edition is a single-player crossword-anagram game on an"
@@ -43,9 +48,9 @@ string(JOIN "\n" CPACK_DEBIAN_GAME_DESCRIPTION
 
 set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME tavrix-tools)
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION utils)
-# tavrix-gen builds puzzles from the SCOWL word lists; the other tools need no
-# more than their arguments.
-set(CPACK_DEBIAN_TOOLS_PACKAGE_RECOMMENDS scowl)
+# tavrix-gen builds puzzles from the SCOWL word lists and judges their board
+# words by WordNet's files; the other tools need no more than their arguments.
+set(CPACK_DEBIAN_TOOLS_PACKAGE_RECOMMENDS "scowl, wordnet-base")
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SUGGESTS tavrix)
 string(JOIN "\n" CPACK_DEBIAN_TOOLS_DESCRIPTION
   "puzzle and tune tools for the Tavrix game"

@@ -4,8 +4,9 @@
 # folder). The installed tavrix plays a puzzle and today's puzzle (D) from an
 # empty folder with an empty home, the installed tavrix-check checks the
 # installed catalogue, the manual pages and the desktop entry are checked, and
-# both packages are removed again, which leaves the player's data folder alone. A second pair, built
-# without sound, must not depend on the sound library.
+# both packages are removed again, which leaves the player's data folder alone. The
+# game recommends the sound library it loads; a second pair, built without sound,
+# must not name it.
 # The packages' maintainer is TAVRIX_PACKAGE_MAINTAINER ("Name <address>") when
 # it is set; otherwise they name the placeholder, and the configure step warns.
 set -euo pipefail
@@ -66,10 +67,12 @@ done
 [[ $(field "$deb" Depends) == *libncursesw6* ]] || fail "no ncursesw dependency"
 [[ $(field "$deb" Suggests) == *wordnet-base* ]] || fail "the game does not suggest wordnet-base"
 [[ $(field "$tools_deb" Depends) == *libstdc++6* ]] || fail "the tools have no library dependencies"
+# The game loads the sound library when a tune plays, so the package names it.
 if grep -q '^ALSA_FOUND:INTERNAL=1$' "$top/build/package/CMakeCache.txt"; then
-  [[ $(field "$deb" Depends) == *libasound2* ]] || fail "built with sound, no sound library dependency"
+  [[ $(field "$deb" Recommends) == *libasound2* ]] || fail "built with sound, the sound library not recommended"
 fi
-[[ $(field "${silent_debs[0]}" Depends) != *libasound* ]] || fail "built without sound, yet depends on it"
+[[ "$(field "${silent_debs[0]}" Depends) $(field "${silent_debs[0]}" Recommends)" != *libasound* ]] ||
+  fail "built without sound, yet depends on it or recommends it"
 if [ -z "${TAVRIX_PACKAGE_MAINTAINER:-}" ]; then
   echo "note: the packages name the placeholder maintainer; set TAVRIX_PACKAGE_MAINTAINER to publish them"
 fi

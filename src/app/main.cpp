@@ -8,9 +8,11 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <system_error>
 
 #include "app/program.h"
 #include "console/console.h"
+#include "console/quoted_bytes.h"
 #include "data/calendar.h"
 #include "term/display_choice.h"
 #include "term/sound/speaker.h"
@@ -20,12 +22,13 @@
 namespace {
 
 void PrintUsage() {
-  std::cout << "Usage: tavrix [--no-sound] [--mono] [--plain] | --help | --version\n"
+  std::cout << "Usage: tavrix [--no-sound] [--mono] [--plain] [--no-mouse] | --help | --version\n"
                "Plays Tavrix Text-Mode Edition in this terminal, with the data files\n"
                "(TXPUZ.DAT, GRAPHICS.DAT, PLAYER.DAT, ...) of the current folder.\n"
                "  --no-sound  play no tunes (they can also be muted with F4 while playing)\n"
                "  --mono      draw without colour (so does NO_COLOR, set and not empty)\n"
                "  --plain     leave the puzzles' background patterns and pictures out\n"
+               "  --no-mouse  leave the mouse to the terminal (Shift selects text either way)\n"
                "  --help      show this text\n"
                "  --version   show the version\n";
 }
@@ -35,6 +38,7 @@ struct Options {
   bool sound_wanted = true;
   bool mono = false;
   bool plain = false;
+  bool mouse = true;
 };
 
 // Reads the options into o. An exit status when the program ends here: after the
@@ -55,8 +59,10 @@ std::optional<int> ReadOptions(int argc, char** argv, Options& o) {
       o.mono = true;
     } else if (std::strcmp(argv[i], "--plain") == 0) {
       o.plain = true;
+    } else if (std::strcmp(argv[i], "--no-mouse") == 0) {
+      o.mouse = false;
     } else {
-      std::cerr << "tavrix: unknown option " << argv[i] << " (try --help)\n";
+      std::cerr << "tavrix: unknown option " << tavrix::QuotedBytes(argv[i]) << " (try --help)\n";
       return 2;
     }
   }
@@ -76,6 +82,24 @@ std::optional<int> DayShift() {
                           tavrix::DaysSinceEpoch(tavrix::DayOf(calendar.Now())));
 }
 
+// The exit status when the game cannot know its own folder.
+constexpr int kNoFolderStatus = 4;
+
+// The folder the game plays in; nothing, after saying why, when the system cannot
+// name it (most often because it has been removed while a shell stood in it).
+std::optional<std::filesystem::path> CurrentFolder() {
+  std::error_code ec;
+  std::filesystem::path folder = std::filesystem::current_path(ec);
+  if (!ec) return folder;
+  if (ec == std::errc::no_such_file_or_directory) {
+    std::cerr << "tavrix: the current folder has been removed; start the game in another folder\n";
+  } else {
+    std::cerr << "tavrix: cannot tell which folder this is (" << ec.message()
+              << "); start the game in another folder\n";
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -86,13 +110,16 @@ int main(int argc, char** argv) {
     std::cerr << "tavrix: TAVRIX_TODAY must be a date YYYY-MM-DD of the years 0001 to 9999\n";
     return 2;
   }
-  const tavrix::DisplayOptions display =
+  tavrix::DisplayOptions display =
       tavrix::ChooseDisplay(options.mono, options.plain, std::getenv("NO_COLOR"));
+  display.mouse = options.mouse;
   std::setlocale(LC_ALL, "");
-  const std::filesystem::path folder = std::filesystem::current_path();
-  const tavrix::FolderLock lock(folder);
+  const std::optional<std::filesystem::path> folder = CurrentFolder();
+  if (!folder) return kNoFolderStatus;
+  const tavrix::FolderLock lock(*folder);
   if (!lock.Held()) {
-    std::cerr << "tavrix: another Tavrix is already playing in " << folder.string()
+    std::cerr << "tavrix: another Tavrix is already playing in "
+              << tavrix::QuotedBytes(folder->string())
               << "; finish that game first (its saves would overwrite this one's)\n";
     return 1;
   }
@@ -113,7 +140,7 @@ int main(int argc, char** argv) {
     state.display = display;
     // A terminal without colours draws as --mono does, and the screens know it.
     state.display.mono = display.mono || terminal.Monochrome();
-    tavrix::DataDir dir(folder);
+    tavrix::DataDir dir(*folder);
     tavrix::PosixFileOps files;
     end = tavrix::RunGame(io, state, dir, files);
     terminal.Close();

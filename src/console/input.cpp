@@ -3,15 +3,53 @@
 
 #include <cmath>
 
+#include "console/screen_loop.h"
+
 namespace tavrix {
 
-std::string WaitKey(Io& io) {
-  io.keys.DropStaleKey(kStaleKeySeconds);
-  for (;;) {
-    std::string k = io.keys.ReadKey();
-    if (!k.empty()) return k;
-    io.keys.WaitForInput(-1);
+namespace {
+
+// A screen that is done at its first key (a screen whose own keys are not yet a
+// table of its own waits through it, in the one loop).
+class FirstKey : public LoopScreen {
+ public:
+  Step Handle(const Event& e, std::optional<int>) override {
+    if (!e.IsKey()) return Step::kStay;
+    key = e.key;
+    return Step::kDone;
   }
+  std::string key;
+};
+
+}  // namespace
+
+std::string WaitKey(Io& io) {
+  FirstKey first;
+  RunScreen(io, first);
+  return first.key;
+}
+
+void DropWaitingKeys(Io& io) {
+  io.display.Show();
+  while (io.keys.DropStaleKey(0)) {
+  }
+}
+
+std::string WaitKeyOnceShown(Io& io) {
+  DropWaitingKeys(io);
+  return WaitKey(io);
+}
+
+std::string WaitTextKey(Io& io) {
+  // Off again however the wait ends (the terminal may go away meanwhile).
+  struct TextEntry {
+    Keyboard& keys;
+    explicit TextEntry(Keyboard& k) : keys(k) { keys.SetTextEntry(true); }
+    ~TextEntry() { keys.SetTextEntry(false); }
+    TextEntry(const TextEntry&) = delete;
+    TextEntry& operator=(const TextEntry&) = delete;
+  } entry(io.keys);
+  return WaitKey(io);
 }
 
 void WaitKeyPressed(Io& io) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "console/event.h"
+
 namespace tavrix {
 
 class Console;
@@ -23,21 +25,33 @@ class Display {
   virtual TerminalSize Size() = 0;
   // Shows the screen now (waiting for a key does this by itself).
   virtual void Show() {}
+  // Whether the display shows more than ASCII (a UTF-8 terminal).
+  virtual bool ShowsUnicode() const { return true; }
+  // Offers text (code page 437, as the screens write it) to the terminal's
+  // clipboard, where the terminal takes such offers.
+  virtual void OfferToClipboard(std::string_view /*text*/) {}
 };
 
 class Keyboard {
  public:
   virtual ~Keyboard() = default;
   // Returns at once: "" when no key is waiting, else the key text (see keys.h).
+  // Mouse events waiting before the key are dropped.
   virtual std::string ReadKey() = 0;
-  // Shows the screen, then blocks until a key is waiting (true) or until
+  // Returns at once: the next event waiting (a key or a mouse event at a cell of
+  // the grid), or one of kind kNone. A keyboard without a mouse gives its keys.
+  virtual Event ReadEvent() { return Event::OfKey(ReadKey()); }
+  // Shows the screen, then blocks until an event is waiting (true) or until
   // timeout_seconds have passed (false). A negative timeout waits for ever.
-  // Returns true at once when a key is already waiting; never consumes a key.
+  // Returns true at once when an event is already waiting; never consumes one.
   virtual bool WaitForInput(double timeout_seconds) = 0;
   // Drops the waiting key if it has waited at least min_age_seconds: a key left
   // over from before the screen asked, not one of several that arrived together
   // (a fast typist, a paste, a slow remote link). True when a key was dropped.
   virtual bool DropStaleKey(double min_age_seconds) = 0;
+  // While on, the terminal's interrupt key (Ctrl+C), which is Escape everywhere
+  // else, types its own character (3, the heart): for the fields that take a name.
+  virtual void SetTextEntry(bool on) { (void)on; }
 };
 
 // Calendar date and time of day of the system clock.

@@ -13,18 +13,31 @@ std::string SizeText(std::uint64_t bytes) {
   return std::to_string(bytes) + " bytes";
 }
 
+namespace {
+
+// Why the reader of path could not open it.
+std::string OpenError(const std::filesystem::path& path, int e) {
+  if (e == EISDIR) return path.string() + " is a folder, not a file";
+  if (e == kNotRegularFile) {
+    return path.string() + " is not a regular file (devices and FIFOs are never read)";
+  }
+  return "cannot read " + path.string() + ": " + ReadErrorText(e);
+}
+
+}  // namespace
+
+bool CanOpenForReading(const std::filesystem::path& path, std::string& error) {
+  const LineReader in(path);
+  if (in.IsOpen()) return true;
+  error = OpenError(path, in.Error());
+  return false;
+}
+
 bool ReadTextLines(const std::filesystem::path& path, std::uint64_t max_bytes,
                    const std::function<void(std::string_view)>& line, std::string& error) {
   LineReader in(path);
   if (!in.IsOpen()) {
-    const int e = in.Error();
-    if (e == EISDIR) {
-      error = path.string() + " is a folder, not a file";
-    } else if (e == kNotRegularFile) {
-      error = path.string() + " is not a regular file (devices and FIFOs are never read)";
-    } else {
-      error = "cannot read " + path.string() + ": " + ReadErrorText(e);
-    }
+    error = OpenError(path, in.Error());
     return false;
   }
   int number = 0;

@@ -21,6 +21,10 @@ inline constexpr std::uint64_t kMiB = 1024 * kKiB;
 bool ReadTextLines(const std::filesystem::path& path, std::uint64_t max_bytes,
                    const std::function<void(std::string_view)>& line, std::string& error);
 
+// True when path opens as ReadTextLines opens it; false, with error saying why as
+// ReadTextLines says it, when it does not.
+bool CanOpenForReading(const std::filesystem::path& path, std::string& error);
+
 // "64 KiB", "1 MiB": a size as the messages give it.
 std::string SizeText(std::uint64_t bytes);
 

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "console/draw.h"
+#include "console/extension_line.h"
 #include "console/input.h"
 #include "console/keys.h"
 #include "console/screen_parts.h"
@@ -19,6 +21,7 @@
 #include "play/end_layout.h"
 #include "play/finished_game.h"
 #include "play/play_layout.h"
+#include "play/share_text.h"
 
 namespace tavrix {
 
@@ -47,12 +50,14 @@ void Text(Console& con, int row, int col, std::string_view text) {
 
 constexpr std::string_view kWordsKeyText = "Press W for the words";
 
-// The offer of the puzzle's words, when the program can show them.
-void WordsKeyLine(PlayContext& ctx, el::Place at) {
+// The offer of the puzzle's words, when the program can show them: on the first
+// of rows whose cells for it the screen left blank, else nowhere (a picture the
+// screen drew there stays whole).
+void WordsKeyLine(PlayContext& ctx, std::span<const int> rows, int col) {
   if (!ctx.show_words) return;
   Console& con = ctx.io.screen;
   con.SetColour(colour::kResting);
-  Text(con, at.row, at.col, kWordsKeyText);
+  WriteOnBlankRow(con, rows, col, kWordsKeyText, colour::kResting);
 }
 
 // The words of the puzzle as the words screen lists them.
@@ -182,7 +187,7 @@ void DrawCongratulations(PlayContext& ctx, const std::string& collection) {
   Text(con, el::kCompletedRow, el::kCongratulationsColumn,
        "You have completed the " + collection + " Collection");
   Text(con, el::kContinue.row, el::kContinue.col, "Press any key to continue..");
-  WordsKeyLine(ctx, el::kCongratulationsWordsKey);
+  WordsKeyLine(ctx, el::kCongratulationsWordsRows, el::kCongratulationsWordsColumn);
 }
 
 // The collection ending: the next puzzle (unlocked when the marks just grew) or,
@@ -227,14 +232,32 @@ EndState DailyEnding(PlayContext& ctx, const LoadedPuzzle& puzzle) {
   con.SetColour(colour::kResting);
   Text(con, el::kNextKeyRow, el::kOfferColumn, "R to retry this puzzle");
   Text(con, el::kMenuKeyRow, el::kOfferColumn, "ESC to return to menu");
+  Text(con, el::kShareKeyRow, el::kOfferColumn, "S to share the result");
   DrawBoxAt(con, el::kOfferBox, BoxStyle::kSingle);
   return EndState::kDaily;
+}
+
+// The daily puzzle's result line, spoiler-free: offered to the terminal's
+// clipboard and shown on its row, where it can be selected by hand too (unless a
+// larger picture took the row).
+std::string ShareResult(PlayContext& ctx, const LoadedPuzzle& puzzle, const PlaySession& game) {
+  const DailyStreak streak = StreakOf(ctx.players.player_puzzles, puzzle.ref.day);
+  std::string text =
+      ShareText(ShareFactsOf(game, puzzle.ref.day, streak.current), !ctx.io.display.ShowsUnicode());
+  ctx.io.display.OfferToClipboard(text);
+  return text;
+}
+
+void DrawShareLine(Console& con, const std::string& text) {
+  const el::Place at = el::kShareLine;
+  WriteOnBlankRow(con, {at.row}, at.col, text.substr(0, kLastColumn - at.col + 1), colour::kBright);
 }
 
 // Waits for the key that the completion screen's state takes; redraw draws the
 // screen again after the puzzle's words were shown.
 ScreenResult CompletionKeys(PlayContext& ctx, const LoadedPuzzle& puzzle, const PlaySession& game,
-                            EndState state, const std::function<void()>& redraw) {
+                            EndState state, const std::function<void()>& redraw,
+                            std::string& shared) {
   Console& con = ctx.io.screen;
   for (;;) {
     const std::string key = WaitEndKey(ctx, game, redraw);
@@ -257,6 +280,10 @@ ScreenResult CompletionKeys(PlayContext& ctx, const LoadedPuzzle& puzzle, const 
         break;
       case EndState::kDaily:
         if (key == Key::kEscape) return BackToMenu(con);
+        if (key == "S" || key == "s") {
+          shared = ShareResult(ctx, puzzle, game);
+          DrawShareLine(con, shared);
+        }
         if (key == "R" || key == "r") {
           DrawLoadingBoxNow(ctx.io);
           return GoTo(Go::kPlayNow);
@@ -300,6 +327,7 @@ struct Completion {
   std::string marks;        // the records this game improved
   bool progressed = false;  // the collection's marks grew
   EndState state = EndState::kLastFreePlay;
+  std::string shared;  // the daily result line, once shown
 };
 
 // The summary with its record marks.
@@ -321,7 +349,7 @@ void DrawEnding(PlayContext& ctx, const LoadedPuzzle& puzzle, Completion& done) 
     done.state = puzzle.ref.IsCollection() ? CollectionEnding(ctx, puzzle, done.progressed)
                                            : FreePlayEnding(ctx.io.screen, puzzle);
   }
-  WordsKeyLine(ctx, el::kCompletionWordsKey);
+  WordsKeyLine(ctx, el::kCompletionWordsRows, el::kCompletionWordsColumn);
 }
 
 void RedrawCompletion(PlayContext& ctx, const LoadedPuzzle& puzzle, const PlaySession& game,
@@ -329,6 +357,7 @@ void RedrawCompletion(PlayContext& ctx, const LoadedPuzzle& puzzle, const PlaySe
   CompletionPicture(ctx);
   DrawSummary(ctx.io.screen, game, done.marks);
   DrawEnding(ctx, puzzle, done);
+  if (!done.shared.empty()) DrawShareLine(ctx.io.screen, done.shared);
 }
 
 }  // namespace
@@ -347,14 +376,17 @@ ScreenResult PuzzleComplete(PlayContext& ctx, const LoadedPuzzle& puzzle, const 
     Select(ctx.selection, *puzzle.next);
   }
   std::function<void()> redraw = [&] { RedrawCompletion(ctx, puzzle, game, done); };
+  // Keys typed before the summary could be seen were meant for the play screen.
+  DropWaitingKeys(ctx.io);
   if (done.state == EndState::kLastInCollection && done.progressed) {
     // The collection has just been completed: a key, then the congratulations.
     WaitEndKey(ctx, game, redraw);
     DrawCongratulations(ctx, puzzle.collection);
     PlayTuneRegardless(ctx.tunes, ctx.io.sound, tune::kCollectionDone);
     redraw = [&] { DrawCongratulations(ctx, puzzle.collection); };
+    DropWaitingKeys(ctx.io);
   }
-  return CompletionKeys(ctx, puzzle, game, done.state, redraw);
+  return CompletionKeys(ctx, puzzle, game, done.state, redraw, done.shared);
 }
 
 namespace {
@@ -401,7 +433,9 @@ void DrawFailure(PlayContext& ctx, FailReason reason, const std::function<void()
     DrawBoxAt(con, at.box, BoxStyle::kSingle);
     if (save) save();
   }
-  WordsKeyLine(ctx, {at.box.bottom + 1, el::kFailColumn});
+  std::vector<int> rows;
+  for (int row = at.box.bottom + 1; row <= el::kLastWordsRow; ++row) rows.push_back(row);
+  WordsKeyLine(ctx, rows, el::kFailColumn);
 }
 
 }  // namespace
@@ -409,6 +443,8 @@ void DrawFailure(PlayContext& ctx, FailReason reason, const std::function<void()
 ScreenResult PuzzleFailed(PlayContext& ctx, const PlaySession& game, FailReason reason) {
   PlayerStore store = Store(ctx);
   DrawFailure(ctx, reason, [&] { ApplyFailure(store, game); });
+  // Keys typed before the failure could be seen were meant for the play screen.
+  DropWaitingKeys(ctx.io);
   const std::string key = WaitEndKey(ctx, game, [&] { DrawFailure(ctx, reason, {}); });
   if (key == "Y" || key == "y") {
     DrawBackdrop(ctx.io.screen);

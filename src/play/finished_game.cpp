@@ -23,7 +23,7 @@ void CountInTotals(PlayerDb& players, const Judgement& judgement) {
 }
 
 void CountInTotals(PlayerDb& players, const HintResult& hint) {
-  if (hint.Given()) players.player_totals[4] += 1;
+  if (hint.Given() && !hint.free) players.player_totals[4] += 1;
 }
 
 std::string ApplyCompletion(PlayerStore& store, const LoadedPuzzle& puzzle,

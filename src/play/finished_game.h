@@ -29,8 +29,8 @@ struct PlayerStore {
 // attempt an error. Quitting the game loses them: the menu reads the totals again
 // from the saved header.
 void CountInTotals(PlayerDb& players, const Judgement& judgement);
-// A hint given is an error in the totals, as an invalid attempt is; a refused one
-// counts nothing.
+// A hint given is an error in the totals, as an invalid attempt is; a free one or
+// a refused one counts nothing.
 void CountInTotals(PlayerDb& players, const HintResult& hint);
 
 // A completed game: its time and one completion in the totals, the header's date,

@@ -7,6 +7,7 @@
 #include "console/draw.h"
 #include "console/input.h"
 #include "console/keys.h"
+#include "console/screen_loop.h"
 #include "data/art.h"
 #include "data/loaded_puzzle.h"
 #include "data/records.h"
@@ -28,9 +29,22 @@ constexpr int kMaxKeywordLength = 7;
 // The loop wakes this long after the rounded second changes, so that it sees the change.
 constexpr double kWakeMargin = 0.001;
 
-// How a pass of the loop ended: the game goes on, the session says it has ended,
-// or the player quit.
+// How the play loop ended: the session says the game has ended, or the player quit.
 enum class Outcome { kGoOn, kEnded, kQuit };
+
+// What a click stands for on the play screen: a letter of the wheel (its id is the
+// letter's place, 1 to 7) or the key of a line of the key help, the strip (Enter)
+// and the quit question's answers.
+constexpr int kFirstKeyRegion = 10;
+struct KeyRegion {
+  int row, left, right;
+  const std::string* key;
+};
+const std::string kYes = "Y";
+const std::string kNo = "N";
+// The quit question " Quit? [Y/N] " stands from the panel's column: Y and N in it.
+constexpr int kQuitYes = play_layout::kPanelLeft + 8;
+constexpr int kQuitNo = play_layout::kPanelLeft + 10;
 
 // The second of the minute of a time of day, the time rounded half to even.
 int SecondOfMinute(double seconds_of_day) {
@@ -44,15 +58,31 @@ std::string Capitals(std::string key) {
   return key;
 }
 
-class Game {
+class Game : public LoopScreen {
  public:
-  Game(PlayContext& ctx, PlayState& state)
-      : ctx_(ctx), con_(ctx.io.screen), s_(state), panel_(ctx.status_column) {}
+  Game(PlayContext& ctx, PlayState& state, const ArtLines& background)
+      : ctx_(ctx),
+        con_(ctx.io.screen),
+        s_(state),
+        background_(background),
+        panel_(ctx.status_column) {}
 
-  void SetUp(const ArtLines& background);
-  Outcome Pass();
+  void Draw() override { SetUp(background_); }
+  Step Handle(const Event& e, std::optional<int> region) override;
+  // Woken just after the rounded second changes, so that the clock is seen to move.
+  double WakeAt() override {
+    return NextSecondChange(ctx_.io.clock.SecondsSinceMidnight()) + kWakeMargin;
+  }
+  std::vector<Region> Regions() const override;
+  bool DropsStaleKeys() const override { return false; }
+  Outcome End() const { return outcome_; }
 
  private:
+  void SetUp(const ArtLines& background);
+  Step Tick();
+  Step Key(const std::string& key);
+  std::vector<KeyRegion> KeyRegions() const;
+  std::string MouseKey(const Event& e, int region) const;
   void ShowKeyHelp() {
     const std::string& header = ctx_.players.player_index[ctx_.players.current_player];
     tavrix::ShowKeyHelp(con_, s_, FieldText(header, PlayerField::kName), ctx_.tunes.sound_on == 1);
@@ -65,7 +95,7 @@ class Game {
   bool EntryKey(const std::string& key);
   bool PanelKey(const std::string& key);
   void Hint();
-  void Feedback(const tavrix::Feedback& f) { ShowFeedback(con_, s_, f, panel_); }
+  void Feedback(const tavrix::Feedback& f) { ShowFeedback(con_, s_, f); }
   void Letter(char k);
   Outcome Submit();
   void JudgeWord();
@@ -74,7 +104,9 @@ class Game {
   PlayContext& ctx_;
   Console& con_;
   PlayState& s_;
+  const ArtLines& background_;
   int panel_;
+  Outcome outcome_ = Outcome::kGoOn;
 };
 
 void Game::SetUp(const ArtLines& background) {
@@ -102,38 +134,120 @@ void Game::SetUp(const ArtLines& background) {
   s_.tile_letters = ShuffleLetters(ctx_.io.random, s_.session.Keyword());
   DrawTileWheel(con_, s_.tile_letters);
   DrawTypedStrip(con_, s_);
+  // The feedback line keeps what the screen drew under it.
+  s_.feedback_line = ExtensionLine(con_, pl::kFeedbackRow, panel_, pl::kFeedbackWidth);
   s_.last_second = SecondOfMinute(ctx_.io.clock.SecondsSinceMidnight());
   s_.entry_text.clear();
   s_.quit_pending = false;
   con_.SetColour(colour::kResting);
 }
 
-Outcome Game::Pass() {
-  Io& io = ctx_.io;
-  const double now = io.clock.SecondsSinceMidnight();
-  const int second = SecondOfMinute(now);
-  if (second != s_.last_second) {
-    // One step per change seen: a pass held up for several seconds counts one.
-    s_.session.SecondPasses();
-    Panel(PanelLine::kClock);
-    s_.last_second = second;
-    if (!s_.session.Playing()) return Outcome::kEnded;
+// The clock: one step per change of the second seen (a loop held up for several
+// seconds counts one); the game may end with it.
+Step Game::Tick() {
+  const int second = SecondOfMinute(ctx_.io.clock.SecondsSinceMidnight());
+  if (second == s_.last_second) return Step::kStay;
+  s_.session.SecondPasses();
+  Panel(PanelLine::kClock);
+  s_.last_second = second;
+  if (s_.session.Playing()) return Step::kStay;
+  outcome_ = Outcome::kEnded;
+  return Step::kDone;
+}
+
+Step Game::Handle(const Event& e, std::optional<int> region) {
+  if (e.kind == EventKind::kTick) return Tick();
+  if (e.IsKey()) return Key(Capitals(e.key));
+  if (e.IsMouse() && region) {
+    const std::string key = MouseKey(e, *region);
+    if (!key.empty()) return Key(key);
   }
-  // Waits for a key or the next change of the second, whichever comes first.
-  const std::string key = Capitals(PollKey(io, NextSecondChange(now) + kWakeMargin));
-  if (key.empty()) return Outcome::kGoOn;
+  return Step::kStay;
+}
+
+Step Game::Key(const std::string& key) {
   if (s_.quit_pending) {
     if (key == "Y") {
       s_.quit_pending = false;
-      return Outcome::kQuit;
+      outcome_ = Outcome::kQuit;
+      return Step::kDone;
     }
     if (key == "N") {
       s_.quit_pending = false;
       ShowKeyHelp();
     }
-    return Outcome::kGoOn;
+    return Step::kStay;
   }
-  return HandleKey(key);
+  outcome_ = HandleKey(key);
+  return outcome_ == Outcome::kGoOn ? Step::kStay : Step::kDone;
+}
+
+// The lines that stand for a key while they show: the key help's (or the word
+// bag's header and pages), the strip, or the quit question's answers alone.
+std::vector<KeyRegion> Game::KeyRegions() const {
+  constexpr int l = pl::kPanelLeft, r = pl::kPanelRight;
+  if (s_.quit_pending) {
+    return {{pl::kQuitRow, kQuitYes, kQuitYes, &kYes}, {pl::kQuitRow, kQuitNo, kQuitNo, &kNo}};
+  }
+  const int n = s_.KeywordLength();
+  std::vector<KeyRegion> keys = {
+      {pl::kStripRow, StripColumn(n, 1) - 1, StripColumn(n, n) + 1, &Key::kEnter}};
+  if (s_.overlay == Overlay::kWordBag) {
+    keys.push_back({pl::kHeaderTop, l, r, &Key::kF1});
+    keys.push_back({pl::kSoundRow, l, r, &Key::kPageDown});
+    return keys;
+  }
+  if (s_.session.HasBagWords()) keys.push_back({pl::kHeaderBottom, l, r, &Key::kF2});
+  keys.push_back({pl::kBackspaceRow, l, r, &Key::kBackspace});
+  keys.push_back({pl::kSubmitRow, l, r, &Key::kEnter});
+  keys.push_back({pl::kShuffleRow, l, r, &Key::kUp});
+  keys.push_back({pl::kHintRow, l, r, &Key::kF3});
+  keys.push_back({pl::kRotateRow, l, l, &Key::kLeft});  // the left arrow of "←→"
+  keys.push_back({pl::kRotateRow, l + 1, r, &Key::kRight});
+  keys.push_back({pl::kSelectRow, l, r, &Key::kSpace});
+  keys.push_back({pl::kSoundRow, l, r, &Key::kF4});
+  keys.push_back({pl::kQuitRow, l, r, &Key::kEscape});
+  return keys;
+}
+
+std::vector<Region> Game::Regions() const {
+  std::vector<Region> regions;
+  const int n = static_cast<int>(s_.tile_letters.size());
+  if (!s_.quit_pending) {
+    for (int k = 1; k <= n; ++k) {
+      const WheelCell at = WheelLetterCell(n, k);
+      if (at.row != 0) regions.push_back({at.row, at.col, at.row, at.col, k});
+    }
+    // The wheel's disc, for the mouse wheel: rows 15 to 20 from column 50.
+    regions.push_back({pl::kWheelTop, pl::kWheelLeft, pl::kWheelTop + 5, pl::kWheelLeft + 8, 0});
+  }
+  const std::vector<KeyRegion> keys = KeyRegions();
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    const KeyRegion& k = keys[i];
+    regions.push_back({k.row, k.left, k.row, k.right, kFirstKeyRegion + static_cast<int>(i)});
+  }
+  if (s_.overlay == Overlay::kWordBag)
+    regions.push_back({pl::kBodyTop, pl::kPanelLeft, pl::kBodyBottom, pl::kPanelRight, -1});
+  return regions;
+}
+
+// The key a mouse event stands for: a click types a wheel letter or presses a
+// line's key; the mouse wheel turns the letter wheel (up as Left, down as Right)
+// and pages the word bag.
+std::string Game::MouseKey(const Event& e, int region) const {
+  const bool wheel_up = e.action == MouseAction::kWheelUp;
+  if (e.action == MouseAction::kWheelUp || e.action == MouseAction::kWheelDown) {
+    if (region >= 0 && region < kFirstKeyRegion) return wheel_up ? Key::kLeft : Key::kRight;
+    if (s_.overlay == Overlay::kWordBag) return wheel_up ? Key::kPageUp : Key::kPageDown;
+    return "";
+  }
+  if (!e.IsClick()) return "";
+  if (region >= 1 && region < kFirstKeyRegion) {
+    return std::string(1, s_.tile_letters[static_cast<std::size_t>(region - 1)]);
+  }
+  const std::vector<KeyRegion> keys = KeyRegions();
+  const auto i = static_cast<std::size_t>(region - kFirstKeyRegion);
+  return region >= kFirstKeyRegion && i < keys.size() ? *keys[i].key : "";
 }
 
 // The label is written in the panel's own colours, whatever a typed letter left.
@@ -164,6 +278,7 @@ Outcome Game::HandleKey(const std::string& key) {
     con_.Write(" Quit? [Y/N] ");
     s_.quit_pending = true;
     con_.SetColour(colour::kResting);
+    DropWaitingKeys(ctx_.io);  // the answer is a key typed once the question is seen
   } else if (key == Key::kEnter) {
     if (s_.EntryLength() > 2) return Submit();
     // One or two letters are not judged; an empty strip leaves the last feedback.
@@ -232,13 +347,17 @@ bool Game::PanelKey(const std::string& key) {
   return true;
 }
 
-// A hint shows its letter on the board and counts as an invalid attempt; a
-// refused one only says why.
+// A hint shows its letter on the board and counts as an invalid attempt, or uses
+// up a free hint the bag words earned; a refused one only says why.
 void Game::Hint() {
   const HintResult hint = s_.session.UseHint();
   CountInTotals(ctx_.players, hint);
   if (hint.Given()) {
-    Panel(PanelLine::kInvalidAttempts);
+    if (hint.free) {
+      if (s_.overlay == Overlay::kKeyHelp) ShowHintKey(con_, s_);
+    } else {
+      Panel(PanelLine::kInvalidAttempts);
+    }
     DrawShownCell(con_, hint.cell, HintColour(s_.theme, ctx_.display.mono));
   }
   Feedback(HintFeedback(hint));
@@ -274,6 +393,7 @@ void Game::JudgeWord() {
     Panel(PanelLine::kInvalidAttempts);
   } else if (judged.outcome == WordOutcome::kBagWord) {
     Panel(PanelLine::kBagWords);
+    if (judged.hint_earned) ShowHintKey(con_, s_);  // the bag closed above
   } else if (judged.Accepted()) {
     Panel(PanelLine::kBoardWords);
   }
@@ -321,11 +441,9 @@ ScreenResult PlayPuzzle(PlayContext& ctx) {
   if (!state.theme.background.empty() && DecorationOf(state.theme) == Decoration::kPicture) {
     background = LoadArtSection(ctx.dir, "[BACKGROUND=" + state.theme.background + "]");
   }
-  Game game(ctx, state);
-  game.SetUp(background);
-  Outcome outcome = Outcome::kGoOn;
-  while (outcome == Outcome::kGoOn) outcome = game.Pass();
-  if (outcome == Outcome::kQuit) return BackToMenu(ctx.io.screen);
+  Game game(ctx, state, background);
+  RunScreen(ctx.io, game);
+  if (game.End() == Outcome::kQuit) return BackToMenu(ctx.io.screen);
   switch (state.session.Outcome()) {
     case GameOutcome::kComplete:
       return PuzzleComplete(ctx, *puzzle, state.session);

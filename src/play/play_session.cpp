@@ -52,11 +52,17 @@ Judgement PlaySession::Submit(std::string_view word) {
   }
   it->found = true;
   WordOutcome outcome = WordOutcome::kBoardWord;
+  bool earned = false;
   if (it->kind == WordKind::kBag) {
     bag_words_found_ += 1;
     outcome = WordOutcome::kBagWord;
+    earned = bag_words_found_ % kBagWordsPerFreeHint == 0;
   } else {
     board_words_found_ += 1;
+    const auto index = static_cast<std::size_t>(it - words_.words.begin());
+    const bool hinted =
+        std::find(hinted_words_.begin(), hinted_words_.end(), index) != hinted_words_.end();
+    found_order_.push_back({index, hinted});
     if (it->kind == WordKind::kKeyword) {
       keyword_found_at_ = elapsed_seconds_;
       outcome = WordOutcome::kKeyword;
@@ -64,7 +70,7 @@ Judgement PlaySession::Submit(std::string_view word) {
   }
   // Tested after every new word, a bag word too: only the board words can reach it.
   if (Playing() && board_words_found_ >= board_words_total_) outcome_ = GameOutcome::kComplete;
-  return {outcome, &*it};
+  return {outcome, &*it, earned};
 }
 
 void PlaySession::SecondPasses() {
@@ -113,16 +119,26 @@ HintResult PlaySession::UseHint() {
   for (const WordEntry* w : unfound) {
     for (int k = 0; k < static_cast<int>(w->text.size()); ++k) {
       if (!CellDrawn(*w, k) || CellShown(w->CellRow(k), w->CellColumn(k))) continue;
-      // The cost is an invalid attempt, and the one that reaches the limit ends the game.
-      if (invalid_limit_ > 0 && invalid_attempts_ + 1 >= invalid_limit_) {
-        return {HintOutcome::kLastTry, {}, nullptr};
+      const bool free = FreeHints() > 0;
+      if (free) {
+        free_hints_used_ += 1;
+      } else {
+        // The cost is an invalid attempt, and the one that reaches the limit ends the game.
+        if (invalid_limit_ > 0 && invalid_attempts_ + 1 >= invalid_limit_) {
+          return {HintOutcome::kLastTry, {}, nullptr};
+        }
+        invalid_attempts_ += 1;
       }
-      invalid_attempts_ += 1;
       hinted_.push_back(CellOf(*w, k));
-      return {HintOutcome::kGiven, hinted_.back(), w};
+      hinted_words_.push_back(static_cast<std::size_t>(w - words_.words.data()));
+      return {HintOutcome::kGiven, hinted_.back(), w, free};
     }
   }
   return {};
+}
+
+long long PlaySession::FreeHints() const {
+  return bag_words_found_ / kBagWordsPerFreeHint - free_hints_used_;
 }
 
 GameResult PlaySession::Result() const {

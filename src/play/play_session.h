@@ -29,6 +29,9 @@ struct Judgement {
   WordOutcome outcome = WordOutcome::kTooShort;
   // The word's entry in the table (found now or before); null for kInvalid and kTooShort.
   const WordEntry* word = nullptr;
+  // A bag word that brought the bag words found to a multiple of the number that
+  // earns a free hint.
+  bool hint_earned = false;
   // A new board or bag word.
   bool Accepted() const {
     return outcome == WordOutcome::kKeyword || outcome == WordOutcome::kBoardWord ||
@@ -53,7 +56,7 @@ struct BoardCell {
 
 // What asking for a hint came to.
 enum class HintOutcome {
-  kGiven,        // a covered letter is shown; it costs one invalid attempt
+  kGiven,        // a covered letter is shown; it costs one invalid attempt unless free
   kLastTry,      // refused, nothing counted: the attempt would reach the try limit
   kNothingLeft,  // refused, nothing counted: no unfound board word has a covered cell
 };
@@ -62,12 +65,23 @@ struct HintResult {
   HintOutcome outcome = HintOutcome::kNothingLeft;
   BoardCell cell;                   // the letter shown (kGiven)
   const WordEntry* word = nullptr;  // the word it belongs to (kGiven)
+  bool free = false;                // paid for by bag words: no try counted (kGiven)
   bool Given() const { return outcome == HintOutcome::kGiven; }
+};
+
+// A board word as it was found: its place in the word table, and whether a hint
+// had shown one of its letters by then.
+struct FoundWord {
+  std::size_t index = 0;
+  bool hinted = false;
+  bool operator==(const FoundWord&) const = default;
 };
 
 class PlaySession {
  public:
   static constexpr int kShortestWord = 3;
+  // Every this many bag words found earn one free hint in the same game.
+  static constexpr int kBagWordsPerFreeHint = 5;
 
   // A fresh game of puzzle: its words, none found, its limits, every counter 0.
   explicit PlaySession(const LoadedPuzzle& puzzle);
@@ -89,8 +103,16 @@ class PlaySession {
   // covered while no found board word and no earlier hint has shown it. A hint
   // costs what an invalid attempt costs, so it is refused when that would reach
   // the try limit; it never ends the game, and the word must still be typed.
-  // A game that has ended gives none (kNothingLeft).
+  // A game that has ended gives none (kNothingLeft). While bag words have earned
+  // a free hint that is not used yet, the hint is free instead: it costs no
+  // attempt, so it is given at the try limit too.
   HintResult UseHint();
+  // Free hints earned by bag words and not used yet.
+  long long FreeHints() const;
+  // Hints given, free or not.
+  long long HintsUsed() const { return static_cast<long long>(hinted_.size()); }
+  // The board words found, in the order found.
+  const std::vector<FoundWord>& FoundOrder() const { return found_order_; }
   // The cells shown by hints, in the order given.
   const std::vector<BoardCell>& HintedCells() const { return hinted_; }
   // Whether a found board word or a hint shows the board cell (row, column).
@@ -127,6 +149,9 @@ class PlaySession {
   long long bag_words_total_ = 0;
   long long keyword_found_at_ = 0;
   std::vector<BoardCell> hinted_;
+  std::vector<std::size_t> hinted_words_;  // the word each hint was given for
+  long long free_hints_used_ = 0;
+  std::vector<FoundWord> found_order_;
   GameOutcome outcome_ = GameOutcome::kPlaying;
 };
 

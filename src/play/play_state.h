@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/console.h"
+#include "console/extension_line.h"
 #include "console/theme.h"
 #include "data/loaded_puzzle.h"
 #include "play/play_layout.h"
@@ -47,6 +48,7 @@ struct PlayState {
   BagView bag;
   std::size_t clock_text_length = 0;  // how much of row 6 the clock wrote last
   Feedback feedback;                  // what the feedback line shows
+  ExtensionLine feedback_line;        // where it shows, and what is under it
 
   int KeywordLength() const { return static_cast<int>(session.Keyword().size()); }
   int EntryLength() const { return static_cast<int>(entry_text.size()); }

@@ -84,12 +84,24 @@ void ShowKeyHelp(Console& con, PlayState& state, std::string_view name, bool sou
   KeyLine(con, pl::kBackspaceRow, "<--", " Backspace");
   KeyLine(con, pl::kSubmitRow, "<\xd9", " Submit Word");
   KeyLine(con, pl::kShuffleRow, "\x18", " Shuffle");
-  KeyLine(con, pl::kHintRow, "F3", " Hint");
+  ShowHintKey(con, state);
   KeyLine(con, pl::kRotateRow, "\x1b\x1a", " Rotate");
   KeyLine(con, pl::kSelectRow, "SPACE", " Select");
   KeyLine(con, pl::kSoundRow, "F4", sound_on ? " Mute Sound" : " Enable Sound");
   state.overlay = Overlay::kKeyHelp;
   KeyLine(con, pl::kQuitRow, "ESC", " Quit!");
+}
+
+void ShowHintKey(Console& con, const PlayState& state) {
+  const long long free = state.session.FreeHints();
+  std::string text = " Hint";
+  if (free > 0) text += " (" + std::to_string(free) + " free)";
+  // Blanks after it, over a longer text it replaces.
+  text.resize(static_cast<std::size_t>(kPanelRight - kPanelLeft - 1), ' ');
+  const Colour was{con.Foreground(), con.Background()};
+  con.SetColour(colour::kResting);
+  KeyLine(con, pl::kHintRow, "F3", text);
+  con.SetColour(was);
 }
 
 void ShowWordBag(Console& con, PlayState& state) {

@@ -15,6 +15,10 @@ namespace tavrix {
 // Draws the key help for the player named name; sound_on chooses the F4 line.
 void ShowKeyHelp(Console& con, PlayState& state, std::string_view name, bool sound_on);
 
+// The hint key's line of the key help, with the free hints the bag words have
+// earned ("F3 Hint (1 free)"); drawn only while the key help is shown.
+void ShowHintKey(Console& con, const PlayState& state);
+
 // Opens the word bag on its last page.
 void ShowWordBag(Console& con, PlayState& state);
 

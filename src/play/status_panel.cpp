@@ -166,6 +166,7 @@ Feedback WordFeedback(const Judgement& judged, std::string_view entry) {
     case WordOutcome::kBoardWord:
       return {word + " is on the board", pc::kFeedbackFound};
     case WordOutcome::kBagWord:
+      if (judged.hint_earned) return {word + " in the bag: hint earned", pc::kFeedbackFound};
       return {word + " goes in the word bag", pc::kFeedbackFound};
     case WordOutcome::kAlreadyFound:
       return {word + " is found already", pc::kFeedbackRefused};
@@ -180,6 +181,7 @@ Feedback WordFeedback(const Judgement& judged, std::string_view entry) {
 Feedback HintFeedback(const HintResult& hint) {
   switch (hint.outcome) {
     case HintOutcome::kGiven:
+      if (hint.free) return {"Free hint shown: no try used", play_colour::kFeedbackNote};
       return {"Hint shown: one try used", play_colour::kFeedbackNote};
     case HintOutcome::kLastTry:
       return {"No hint with one try left", play_colour::kFeedbackRefused};
@@ -193,18 +195,10 @@ Feedback NoBagWordsFeedback() {
   return {"This puzzle has no bag words", play_colour::kFeedbackRefused};
 }
 
-void ShowFeedback(Console& con, PlayState& state, const Feedback& f, int col) {
+void ShowFeedback(Console& con, PlayState& state, const Feedback& f) {
   Feedback& shown = state.feedback;
   if (f == shown || (f.text.empty() && shown.text.empty())) return;
-  const int last = col + pl::kFeedbackWidth - 1;
-  con.SetColour(f.colour);
-  WriteClipped(con, pl::kFeedbackRow, col, f.text, last);
-  const std::size_t written = std::min(f.text.size(), static_cast<std::size_t>(pl::kFeedbackWidth));
-  if (written < shown.text.size()) {
-    con.SetColour(colour::kResting);
-    WriteClipped(con, pl::kFeedbackRow, col + static_cast<int>(written),
-                 std::string(shown.text.size() - written, ' '), last);
-  }
+  state.feedback_line.Show(con, f.text, f.colour);
   con.SetColour(colour::kResting);
   shown = f;
 }

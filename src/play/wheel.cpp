@@ -73,6 +73,23 @@ void DrawTileWheel(Console& con, std::string_view letters) {
   con.SetColour(colour::kResting);
 }
 
+WheelCell WheelLetterCell(int n, int k) {
+  if (n < 4 || n > 7 || k < 1 || k > n) return {};
+  constexpr int kTop = play_layout::kWheelTop, kLeft = play_layout::kWheelLeft;
+  // Clockwise from the top: the first letter, then down the right side, along the
+  // bottom and up the left side, as the rows of DrawTileWheel place them.
+  const int right = kLeft + 6, left = kLeft + 2, centre = kLeft + 4;
+  if (k == 1) return {kTop + 1, centre};
+  const int bottom_row = n >= 6 ? kTop + 4 : kTop + 3;
+  const int side_rows = n >= 6 ? 2 : 1;  // letters on each side
+  if (k <= 1 + side_rows) return {kTop + k, right};
+  if (k > n - side_rows) return {kTop + 1 + (n - k + 1), left};
+  // The bottom: one letter in the middle, or two with a blank between.
+  const int bottom_letters = n - 1 - 2 * side_rows;
+  if (bottom_letters == 1) return {bottom_row, centre};
+  return {bottom_row, k == 2 + side_rows ? kLeft + 5 : kLeft + 3};
+}
+
 void DrawTypedStrip(Console& con, const PlayState& state) {
   const int n = state.KeywordLength();
   namespace pl = play_layout;

@@ -18,6 +18,14 @@ std::string ShuffleLetters(Random& random, std::string letters);
 // Leaves colour 7 on 0.
 void DrawTileWheel(Console& con, std::string_view letters);
 
+// The cell (row, column) where DrawTileWheel shows letter k (1-based) of n; row 0
+// where it shows none (n outside 4 to 7, k outside 1 to n).
+struct WheelCell {
+  int row = 0;
+  int col = 0;
+};
+WheelCell WheelLetterCell(int n, int k);
+
 // The boxed strip of one blank cell per keyword letter, rows 22 to 24.
 void DrawTypedStrip(Console& con, const PlayState& state);
 

@@ -1,5 +1,6 @@
 // Escape sequences of xterm-like terminals, tmux/screen and the Linux console,
-// UTF-8 typed characters and control keys, all mapped to key texts.
+// UTF-8 typed characters and control keys, all mapped to key texts; mouse reports
+// (SGR and X10 forms) mapped to mouse events, never to keys.
 #include "term/key_parser.h"
 
 #include "console/keys.h"
@@ -92,6 +93,46 @@ std::string CsiKey(std::string_view params, char final_byte) {
   }
 }
 
+// The mouse event of a report's button code (X10's less 32) at a terminal cell
+// (column x, row y); none for motion, the sideways wheel, the extra buttons and
+// cells before the first.
+Event MouseEvent(int code, bool released, int x, int y) {
+  if (x < 1 || y < 1 || (code & (32 | 128)) != 0) return {};
+  const int low = code & 3;
+  if ((code & 64) != 0) {
+    if (released || low > 1) return {};
+    return Event::OfMouse(low == 0 ? MouseAction::kWheelUp : MouseAction::kWheelDown,
+                          MouseButton::kNone, y, x);
+  }
+  if (low == 3) return Event::OfMouse(MouseAction::kRelease, MouseButton::kNone, y, x);
+  const MouseButton button = low == 0   ? MouseButton::kLeft
+                             : low == 1 ? MouseButton::kMiddle
+                                        : MouseButton::kRight;
+  return Event::OfMouse(released ? MouseAction::kRelease : MouseAction::kPress, button, y, x);
+}
+
+// The event of an SGR report "ESC [ < code ; x ; y M" (m when released): exactly
+// three numbers of at most four digits; anything else is no event.
+Event SgrMouseEvent(std::string_view params, bool released) {
+  int numbers[3] = {0, 0, 0};
+  int count = 0;
+  int digits = 0;
+  for (std::size_t i = 1; i < params.size(); ++i) {
+    const char c = params[i];
+    if (c == ';') {
+      if (digits == 0 || ++count == 3) return {};
+      digits = 0;
+    } else if (c >= '0' && c <= '9' && digits < 4) {
+      numbers[count] = numbers[count] * 10 + (c - '0');
+      ++digits;
+    } else {
+      return {};
+    }
+  }
+  if (count != 2 || digits == 0) return {};
+  return MouseEvent(numbers[0], released, numbers[1], numbers[2]);
+}
+
 // The key for "ESC O x" (application cursor and function keys).
 std::string Ss3Key(char c) {
   if (const FinalLetter* f = FindFinalLetter(c)) return f->ss3 != nullptr ? *f->ss3 : "";
@@ -126,12 +167,20 @@ bool KeyParser::Ready(double now) {
   return !keys_.empty();
 }
 
-std::string KeyParser::Next(double now) {
+Event KeyParser::NextEvent(double now) {
   Parse(now);
-  if (keys_.empty()) return "";
-  std::string k = std::move(keys_.front().key);
+  if (keys_.empty()) return {};
+  Event e = std::move(keys_.front().event);
+  if (text_entry_ && keys_.front().interrupt != 0) e.key = std::string(1, keys_.front().interrupt);
   keys_.pop_front();
-  return k;
+  return e;
+}
+
+std::string KeyParser::Next(double now) {
+  for (Event e = NextEvent(now); e.kind != EventKind::kNone; e = NextEvent(now)) {
+    if (e.IsKey()) return std::move(e.key);
+  }
+  return "";
 }
 
 Request KeyParser::TakeRequest() {
@@ -152,7 +201,7 @@ bool KeyParser::TakeOne(bool timed_out) {
   buf_.erase(0, 1);
   const auto is = [b](char c) { return c != 0 && b == static_cast<unsigned char>(c); };
   if (is(control_.interrupt)) {
-    Emit(Key::kEscape);
+    Emit(Event::OfKey(Key::kEscape), static_cast<char>(b));
   } else if (is(control_.suspend)) {
     requests_.push_back(Request::kSuspend);
   } else if (is(control_.quit)) {
@@ -176,37 +225,8 @@ bool KeyParser::TakeEscape(bool timed_out) {
   }
   const char kind = buf_[1];
   if (kind == '[') {
-    // Linux console function keys: ESC [ [ A..E.
-    if (buf_.size() >= 3 && buf_[2] == '[') {
-      if (buf_.size() < 4) {
-        if (!timed_out) return false;
-      } else {
-        const char c = buf_[3];
-        buf_.erase(0, 4);
-        if (c >= 'A' && c <= 'E') Emit(ExtendedKey(static_cast<char>(scan::kF1 + (c - 'A'))));
-        return true;
-      }
-    } else {
-      std::size_t i = 2;
-      while (i < buf_.size() && static_cast<unsigned char>(buf_[i]) >= 0x20 &&
-             static_cast<unsigned char>(buf_[i]) <= 0x3f) {
-        ++i;
-      }
-      if (i < buf_.size()) {
-        const auto f = static_cast<unsigned char>(buf_[i]);
-        if (f >= 0x40 && f <= 0x7e) {
-          std::string key = CsiKey(std::string_view(buf_).substr(2, i - 2), static_cast<char>(f));
-          buf_.erase(0, i + 1);
-          if (!key.empty()) Emit(std::move(key));
-          return true;
-        }
-        // A byte that cannot belong to the sequence: give the Escape alone.
-        buf_.erase(0, 1);
-        Emit(Key::kEscape);
-        return true;
-      }
-      if (!timed_out) return false;
-    }
+    if (TakeCsi(timed_out)) return true;
+    if (!timed_out) return false;
   } else if (kind == 'O') {
     std::size_t i = 2;
     while (i < buf_.size() && ((buf_[i] >= '0' && buf_[i] <= '9') || buf_[i] == ';')) ++i;
@@ -228,6 +248,67 @@ bool KeyParser::TakeEscape(bool timed_out) {
   // the bytes after it are read as keys of their own.
   buf_.erase(0, 1);
   Emit(Key::kEscape);
+  return true;
+}
+
+// "ESC [ ..." (the two bytes are in the buffer): true when taken, false when the
+// sequence is not complete (given up by the caller once timed out).
+bool KeyParser::TakeCsi(bool timed_out) {
+  // Linux console function keys: ESC [ [ A..E.
+  if (buf_.size() >= 3 && buf_[2] == '[') {
+    if (buf_.size() < 4) return false;
+    const char c = buf_[3];
+    buf_.erase(0, 4);
+    if (c >= 'A' && c <= 'E') Emit(ExtendedKey(static_cast<char>(scan::kF1 + (c - 'A'))));
+    return true;
+  }
+  if (buf_.size() >= 3 && buf_[2] == 'M') return TakeX10Mouse(timed_out);
+  std::size_t i = 2;
+  while (i < buf_.size() && static_cast<unsigned char>(buf_[i]) >= 0x20 &&
+         static_cast<unsigned char>(buf_[i]) <= 0x3f) {
+    ++i;
+  }
+  if (i >= buf_.size()) {
+    // A mouse report cut short is dropped whole, so that none of its digits is typed.
+    if (!timed_out || buf_.size() < 3 || buf_[2] != '<') return false;
+    buf_.erase(0, i);
+    return true;
+  }
+  const auto f = static_cast<unsigned char>(buf_[i]);
+  if (f < 0x40 || f > 0x7e) {
+    // A byte that cannot belong to the sequence: give the Escape alone.
+    buf_.erase(0, 1);
+    Emit(Key::kEscape);
+    return true;
+  }
+  const std::string_view params = std::string_view(buf_).substr(2, i - 2);
+  Event e;
+  if (!params.empty() && params[0] == '<') {
+    if (f == 'M' || f == 'm') e = SgrMouseEvent(params, f == 'm');
+  } else {
+    e = Event::OfKey(CsiKey(params, static_cast<char>(f)));
+  }
+  buf_.erase(0, i + 1);
+  Emit(std::move(e));
+  return true;
+}
+
+// "ESC [ M" and three bytes, each 32 more than its number: the button code, the
+// column and the row. A report cut short is dropped whole once timed out, so that
+// none of its bytes is read as a typed key.
+bool KeyParser::TakeX10Mouse(bool timed_out) {
+  constexpr std::size_t kLength = 6;
+  if (buf_.size() < kLength) {
+    if (!timed_out) return false;
+    buf_.clear();
+    return true;
+  }
+  const auto at = [this](std::size_t i) { return static_cast<unsigned char>(buf_[i]) - 32; };
+  const int code = at(3);
+  const int x = at(4);
+  const int y = at(5);
+  buf_.erase(0, kLength);
+  if (code >= 0) Emit(MouseEvent(code, false, x, y));
   return true;
 }
 

@@ -11,17 +11,22 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
 
+#include "console/quoted_bytes.h"
+#include "term/clipboard.h"
 #include "term/cp437.h"
 #include "term/display_choice.h"
 #include "term/key_parser.h"
+#include "term/placement.h"
 
 namespace tavrix {
 
@@ -93,6 +98,24 @@ void AppendCap(const char* name) {
   g_restore_len += len;
 }
 
+// Switches the terminal's mouse reports on (presses, releases and the wheel, in
+// the SGR form) and off again.
+constexpr char kMouseOn[] = "\x1b[?1000h\x1b[?1006h";
+constexpr char kMouseOff[] = "\x1b[?1006l\x1b[?1000l";
+
+// Adds bytes to the sequence the signal handlers send.
+void AppendRestore(std::string_view bytes) {
+  if (g_restore_len + bytes.size() >= sizeof g_restore_seq) return;
+  std::memcpy(g_restore_seq + g_restore_len, bytes.data(), bytes.size());
+  g_restore_len += bytes.size();
+}
+
+// Writes a mode switch straight to the terminal (curses has flushed what it had, or
+// has sent nothing yet: the order of the two does not matter for a mode).
+void SendMode(std::string_view bytes) {
+  [[maybe_unused]] ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
+}
+
 double SteadyNow() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -133,7 +156,9 @@ struct Terminal::Impl {
   bool blink_phase_shown = true;
   std::uint64_t shown_version = ~0ULL;
   bool resized = false;
+  bool resize_event = false;  // a resize was handled and not yet told as an event
   bool closed = false;
+  bool mouse = false;  // mouse reports are switched on while the game runs
 
   Impl(const Console& s, bool u, ControlChars control) : screen(s), utf8(u), parser(u, control) {}
 
@@ -146,6 +171,10 @@ struct Terminal::Impl {
   void Suspend(bool whole_job);
   void DrainInput();
   void Close();
+  void Mouse(bool on) {
+    if (mouse) SendMode(on ? kMouseOn : kMouseOff);
+  }
+  bool ToGrid(Event& e) const;
 };
 
 Terminal::Terminal(const Console& screen, const DisplayOptions& options) {
@@ -181,7 +210,7 @@ Terminal::Terminal(const Console& screen, const DisplayOptions& options) {
 
   impl_->term = newterm(nullptr, stdout, stdin);
   if (impl_->term == nullptr) {
-    throw NoTerminal(std::string("Unknown terminal type '") + term_name +
+    throw NoTerminal("Unknown terminal type '" + QuotedBytes(term_name) +
                      "': set TERM to your terminal's type.");
   }
   set_term(impl_->term);
@@ -192,7 +221,7 @@ Terminal::Terminal(const Console& screen, const DisplayOptions& options) {
     delscreen(impl_->term);
     impl_->term = nullptr;
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved_termios);
-    throw NoTerminal(std::string("Terminal type '") + term_name +
+    throw NoTerminal("Terminal type '" + QuotedBytes(term_name) +
                      "' cannot place the cursor: set TERM to your terminal's type.");
   }
   raw();
@@ -240,6 +269,10 @@ Terminal::Terminal(const Console& screen, const DisplayOptions& options) {
   AppendCap("sgr0");
   AppendCap("cnorm");
   AppendCap("rmcup");
+  // Only a terminal that says it has a mouse is asked for its reports.
+  impl_->mouse = options.mouse && StringCap("kmous") != nullptr;
+  if (impl_->mouse) AppendRestore(kMouseOff);
+  impl_->Mouse(true);
   g_terminal_active = 1;
   sa.sa_handler = OnFatalSignal;
   sa.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
@@ -261,6 +294,7 @@ void Terminal::Impl::Close() {
   // Without an alternate screen (vt100, the Linux console) the game's last screen
   // would stay, and the closing message would be written over it: clear it.
   endwin();
+  Mouse(false);
   const char* clear_all = own_screen ? nullptr : StringCap("clear");
   if (clear_all != nullptr) putp(clear_all);
   delscreen(term);
@@ -335,15 +369,12 @@ void Terminal::Impl::Present() {
   if (closed) return;
   if (resized) {
     resized = false;
+    resize_event = true;
     HandleResize();
   }
-  const bool small = LINES < kRows || COLS < kCols;
   if (shown_valid && screen.Version() == shown_version && blink_phase_shown == blink_on) return;
   if (!shown_valid) erase();
-  const int off_y = small ? 0 : (LINES - kRows) / 2;
-  const int off_x = small ? 0 : (COLS - kCols) / 2;
-  const int rows = std::min(kRows, LINES - (small ? 1 : 0));
-  const int cols = std::min(kCols, COLS);
+  const GridPlacement place = PlaceGrid(TerminalSize{COLS, LINES});
   any_blinking = false;
   for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kCols; ++c) {
@@ -354,10 +385,10 @@ void Terminal::Impl::Present() {
                            (cell.Blinks() && own_blink && blink_phase_shown != blink_on);
       if (!changed) continue;
       last = cell;
-      if (r < rows && c < cols) Draw(off_y + r, off_x + c, cell);
+      if (r < place.rows && c < place.cols) Draw(place.top + r, place.left + c, cell);
     }
   }
-  if (small) DrawNotice();
+  if (place.notice) DrawNotice();
   shown_valid = true;
   shown_version = screen.Version();
   blink_phase_shown = blink_on;
@@ -386,6 +417,7 @@ void Terminal::Impl::Suspend(bool whole_job) {
   const double stopped_at = SteadyNow();
   g_terminal_active = 0;
   endwin();
+  Mouse(false);
   const char* clear_all = own_screen ? nullptr : StringCap("clear");
   if (clear_all != nullptr) putp(clear_all);
   fflush(stdout);
@@ -407,6 +439,7 @@ void Terminal::Impl::Suspend(bool whole_job) {
   if (tcgetattr(STDIN_FILENO, &g_saved_termios) == 0) {
     parser.SetControlChars(ControlCharsOf(g_saved_termios));
   }
+  Mouse(true);
   g_terminal_active = 1;
   resized = true;  // the window may have changed size while stopped
   shown_valid = false;
@@ -434,6 +467,7 @@ void Terminal::Impl::HandleRequests() {
     // settings and written over the screen.
     continued = false;
     reset_prog_mode();
+    Mouse(true);
     shown_valid = false;
     clearok(curscr, TRUE);
     Present();
@@ -460,10 +494,37 @@ void Terminal::Impl::DrainInput() {
   }
 }
 
+// Moves a mouse event from the window's cell to the grid's; false for a cell the
+// grid does not show (outside it, or the notice row of a window too small).
+bool Terminal::Impl::ToGrid(Event& e) const {
+  const GridPlacement place = PlaceGrid(TerminalSize{COLS, LINES});
+  const int row = e.row - place.top;
+  const int col = e.col - place.left;
+  if (row < 1 || col < 1 || row > place.rows || col > place.cols) return false;
+  e.row = row;
+  e.col = col;
+  return true;
+}
+
 std::string Terminal::ReadKey() {
   impl_->HandleRequests();
   impl_->DrainInput();
+  impl_->resize_event = false;
   return impl_->parser.Next(SteadyNow());
+}
+
+Event Terminal::ReadEvent() {
+  Impl& t = *impl_;
+  t.HandleRequests();
+  t.DrainInput();
+  if (t.resize_event) {
+    t.resize_event = false;
+    return Event::OfKind(EventKind::kResize);
+  }
+  for (;;) {
+    Event e = t.parser.NextEvent(SteadyNow());
+    if (!e.IsMouse() || t.ToGrid(e)) return e;
+  }
 }
 
 bool Terminal::DropStaleKey(double min_age) {
@@ -474,6 +535,8 @@ bool Terminal::DropStaleKey(double min_age) {
   return true;
 }
 
+void Terminal::SetTextEntry(bool on) { impl_->parser.SetTextEntry(on); }
+
 bool Terminal::WaitForInput(double timeout) {
   Impl& t = *impl_;
   const double start = SteadyNow();
@@ -482,7 +545,7 @@ bool Terminal::WaitForInput(double timeout) {
     t.Present();
     t.DrainInput();
     double now = SteadyNow();
-    if (t.parser.Ready(now)) return true;
+    if (t.parser.Ready(now) || t.resize_event) return true;
     if (now >= deadline) return false;
     double wake = std::min(deadline, t.parser.Deadline());
     if (t.own_blink && t.any_blinking) wake = std::min(wake, t.next_blink);
@@ -500,6 +563,22 @@ bool Terminal::WaitForInput(double timeout) {
 }
 
 void Terminal::Present() { impl_->Present(); }
+
+bool Terminal::ShowsUnicode() const { return impl_->utf8; }
+
+void Terminal::OfferToClipboard(std::string_view text) {
+  if (impl_->closed) return;
+  impl_->Present();
+  std::fflush(stdout);
+  const std::string sequence = ClipboardSequence(text, impl_->utf8);
+  std::size_t done = 0;
+  while (done < sequence.size()) {
+    const ssize_t n = write(STDOUT_FILENO, sequence.data() + done, sequence.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return;  // the terminal is gone: nothing more to offer it
+    done += static_cast<std::size_t>(n);
+  }
+}
 
 bool Terminal::Monochrome() const { return impl_->mode == ColourMode::kMono; }
 

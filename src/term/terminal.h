@@ -22,7 +22,8 @@ class Terminal : public Display, public Keyboard {
  public:
   // Takes over the terminal; throws NoTerminal when it cannot. Ctrl+Z (and a
   // SIGTSTP from outside) gives it back until the program is continued, Ctrl+C is
-  // read as Escape and Ctrl+\ quits.
+  // read as Escape and Ctrl+\ quits. Clicks and the wheel are reported while the
+  // game runs (not with options.mouse off, nor on a terminal without a mouse).
   Terminal(const Console& screen, const DisplayOptions& options);
   ~Terminal() override;
   Terminal(const Terminal&) = delete;
@@ -30,9 +31,14 @@ class Terminal : public Display, public Keyboard {
 
   TerminalSize Size() override;
   std::string ReadKey() override;
+  Event ReadEvent() override;
   bool WaitForInput(double timeout_seconds) override;
   bool DropStaleKey(double min_age_seconds) override;
+  void SetTextEntry(bool on) override;
   void Show() override { Present(); }
+  bool ShowsUnicode() const override;
+  // Sends the text by OSC 52, after the screen as it stands.
+  void OfferToClipboard(std::string_view text) override;
 
   // Sends what changed on the Console since the last frame.
   void Present();

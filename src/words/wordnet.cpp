@@ -231,6 +231,11 @@ std::vector<WordMeanings> WordNet::LookupAll(const std::vector<std::string_view>
       PartMeanings meanings = ReadMeanings(e);
       if (!meanings.definitions.empty()) results[w].parts.push_back(std::move(meanings));
     }
+    // The parts came in the order of kPartsOfSpeech, which ties keep.
+    std::stable_sort(results[w].parts.begin(), results[w].parts.end(),
+                     [](const PartMeanings& a, const PartMeanings& b) {
+                       return a.tagged_senses > b.tagged_senses;
+                     });
   }
   return results;
 }
@@ -294,8 +299,9 @@ bool WordNet::ReadIndexLine(PartOfSpeech pos, const std::string& lemma, std::str
   const auto synsets = Number(fields[2]);
   const auto pointers = Number(fields[3]);
   if (!synsets || !pointers || *pointers > fields.size()) return false;
+  const std::size_t counts = 4 + static_cast<std::size_t>(*pointers);  // sense_cnt tagsense_cnt
   out.offsets.clear();
-  for (std::size_t i = 4 + static_cast<std::size_t>(*pointers) + 2; i < fields.size(); ++i) {
+  for (std::size_t i = counts + 2; i < fields.size(); ++i) {
     if (static_cast<int>(out.offsets.size()) >= max_definitions || !Number(fields[i])) break;
     out.offsets.emplace_back(fields[i]);
   }
@@ -303,6 +309,8 @@ bool WordNet::ReadIndexLine(PartOfSpeech pos, const std::string& lemma, std::str
   out.pos = pos;
   out.lemma = lemma;
   out.senses = static_cast<int>(std::min<std::uint64_t>(*synsets, 1u << 20));
+  const auto tagged = Number(fields[counts + 1]);
+  out.tagged_senses = static_cast<int>(std::min<std::uint64_t>(tagged.value_or(0), 1u << 20));
   return true;
 }
 
@@ -326,6 +334,7 @@ PartMeanings WordNet::ReadMeanings(const Entry& entry) {
   PartMeanings out;
   out.part = entry.pos;
   out.senses = entry.senses;
+  out.tagged_senses = entry.tagged_senses;
   out.base = entry.lemma;
   std::replace(out.base.begin(), out.base.end(), '_', ' ');
   DictFile& data = parts_[static_cast<std::size_t>(entry.pos)].data;

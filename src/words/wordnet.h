@@ -42,11 +42,16 @@ struct PartMeanings {
   // sentences), printable ASCII only.
   std::vector<std::string> definitions;
   int senses = 0;  // how many senses the index lists
+  // How many of them were met in tagged text (the index's tagsense_cnt): how much
+  // the word is used in this part of speech.
+  int tagged_senses = 0;
 };
 
 struct WordMeanings {
-  std::string word;                 // the word asked for, in lower case
-  std::vector<PartMeanings> parts;  // noun, verb, adjective, adverb: those found
+  std::string word;  // the word asked for, in lower case
+  // Those found, the most used first (the most tagged senses); of two used alike
+  // noun, verb, adjective, adverb.
+  std::vector<PartMeanings> parts;
   bool Found() const { return !parts.empty(); }
 };
 
@@ -85,6 +90,7 @@ class WordNet {
     PartOfSpeech pos = PartOfSpeech::kNoun;
     std::string lemma;
     int senses = 0;
+    int tagged_senses = 0;
     std::vector<std::string> offsets;  // of the first senses, as the index writes them
   };
   void Settle();

@@ -17,6 +17,22 @@ constexpr int kLabelWidth = 6;
 // The longest word shown; puzzle words are far shorter.
 constexpr std::size_t kMaxShownWord = 60;
 
+// The meanings of one word a document can show: kDefinitionsPerPart in each part
+// of speech.
+constexpr int kMeaningSlots = static_cast<int>(kPartsOfSpeech.size()) * kDefinitionsPerPart;
+
+// The place of a word's sense-th meaning in its part of speech of rank rank (0 the
+// most used) in the order meanings are kept: the first meaning of every part, the
+// most used part first; then the other meanings of the most used part; then the
+// second meanings of the others, then their third. A document that must drop
+// meanings to fit keeps those placed before a limit, so drops the least used first.
+int KeepOrder(int rank, int sense) {
+  constexpr int parts = static_cast<int>(kPartsOfSpeech.size());
+  if (sense == 0) return rank;
+  if (rank == 0) return parts + sense - 1;
+  return parts + (kDefinitionsPerPart - 1) + (sense - 1) * (parts - 1) + (rank - 1);
+}
+
 struct Entry {
   const PuzzleWord* word;
   std::string shown;  // printable, cut
@@ -61,22 +77,27 @@ void AddIndented(std::vector<std::string>& lines, const std::string& first, cons
     lines.push_back((i == 0 ? first : rest) + wrapped[i]);
 }
 
-void AddEntry(std::vector<std::string>& lines, const Entry& e, bool meanings_known, int per_part) {
+// The word's line and, when meanings are known, those placed before keep in the
+// order of KeepOrder (none when keep is 0).
+void AddEntry(std::vector<std::string>& lines, const Entry& e, bool meanings_known, int keep) {
   lines.push_back(std::string(e.word->found ? kFoundMark : kMissedMark) + e.shown);
-  if (!meanings_known || per_part <= 0) return;
+  if (!meanings_known || keep <= 0) return;
   if (!e.meanings.Found()) {
     lines.push_back(kIndent + "no entry in WordNet");
     return;
   }
   const std::string see = SeeLine(e.meanings);
   if (!see.empty()) AddIndented(lines, kIndent, kIndent, see, kLinesPerDefinition);
-  for (const PartMeanings& p : e.meanings.parts) {
-    std::string label(PartLabel(p.part));
+  const auto& parts = e.meanings.parts;
+  for (std::size_t rank = 0; rank < parts.size(); ++rank) {
+    std::string label(PartLabel(parts[rank].part));
     label.resize(kLabelWidth, ' ');
-    const int shown = std::min(per_part, static_cast<int>(p.definitions.size()));
+    const int shown =
+        std::min(kDefinitionsPerPart, static_cast<int>(parts[rank].definitions.size()));
     for (int d = 0; d < shown; ++d) {
-      AddIndented(lines, kIndent + label, kTextIndent, p.definitions[static_cast<std::size_t>(d)],
-                  kLinesPerDefinition);
+      if (KeepOrder(static_cast<int>(rank), d) >= keep) continue;
+      AddIndented(lines, kIndent + label, kTextIndent,
+                  parts[rank].definitions[static_cast<std::size_t>(d)], kLinesPerDefinition);
     }
   }
 }
@@ -85,9 +106,8 @@ std::string CountText(int found, int total) {
   return std::to_string(found) + " of " + std::to_string(total);
 }
 
-std::vector<std::string> Layout(const std::vector<Entry>& entries, const WordNet& wordnet,
-                                int per_part) {
-  std::vector<std::string> lines;
+// The heading: the keyword, the counts found and how many were missed.
+void AddHeading(std::vector<std::string>& lines, const std::vector<Entry>& entries) {
   const Entry* keyword = nullptr;
   int board = 0, board_found = 0, bag = 0, bag_found = 0;
   for (const Entry& e : entries) {
@@ -108,6 +128,20 @@ std::vector<std::string> Layout(const std::vector<Entry>& entries, const WordNet
               2);
   lines.push_back("Board words found: " + CountText(board_found, board) +
                   ". Bag words found: " + CountText(bag_found, bag) + ".");
+  const int missed = board - board_found + bag - bag_found;
+  if (missed == 0) {
+    lines.emplace_back("Every word was found.");
+  } else if (missed == 1) {
+    lines.emplace_back("1 word missed, listed first in its group.");
+  } else {
+    lines.push_back(std::to_string(missed) + " words missed, listed first in each group.");
+  }
+}
+
+std::vector<std::string> Layout(const std::vector<Entry>& entries, const WordNet& wordnet,
+                                int keep) {
+  std::vector<std::string> lines;
+  AddHeading(lines, entries);
   const bool known = wordnet.State() == WordNetState::kReady;
   if (wordnet.State() == WordNetState::kNotInstalled) {
     lines.emplace_back(kInstallWordNetNotice);
@@ -116,7 +150,7 @@ std::vector<std::string> Layout(const std::vector<Entry>& entries, const WordNet
                 "WordNet's files cannot be read (" + PrintableText(ReadErrorText(wordnet.Error())) +
                     "), so the words are shown without their meanings.",
                 2);
-  } else if (per_part <= 0) {
+  } else if (keep <= 0) {
     lines.emplace_back("Too many words to show what they mean here.");
   }
   const struct {
@@ -126,13 +160,24 @@ std::vector<std::string> Layout(const std::vector<Entry>& entries, const WordNet
                 {PuzzleWordKind::kBoard, "BOARD WORDS"},
                 {PuzzleWordKind::kBag, "BAG WORDS"}};
   for (const auto& g : groups) {
-    const bool any = std::any_of(entries.begin(), entries.end(),
-                                 [&](const Entry& e) { return e.word->kind == g.kind; });
-    if (!any) continue;
+    const auto count = [&](bool found) {
+      return std::count_if(entries.begin(), entries.end(), [&](const Entry& e) {
+        return e.word->kind == g.kind && e.word->found == found;
+      });
+    };
+    const long missed = count(false), found = count(true);
+    if (missed + found == 0) continue;
     lines.emplace_back();
     lines.emplace_back(g.title);
-    for (const Entry& e : entries) {
-      if (e.word->kind == g.kind) AddEntry(lines, e, known, per_part);
+    // The missed words first, each part under a heading of its own.
+    for (const bool part_found : {false, true}) {
+      const long n = part_found ? found : missed;
+      if (n == 0) continue;
+      lines.push_back(std::string(part_found ? "  Found (" : "  Missed (") + std::to_string(n) +
+                      ")");
+      for (const Entry& e : entries) {
+        if (e.word->kind == g.kind && e.word->found == part_found) AddEntry(lines, e, known, keep);
+      }
     }
   }
   return lines;
@@ -187,11 +232,27 @@ std::vector<std::string> WordsDocument(const std::vector<PuzzleWord>& words, Wor
     if (a.shown.size() != b.shown.size()) return a.shown.size() < b.shown.size();
     return a.shown < b.shown;
   });
-  std::vector<std::string> lines;
-  for (int per_part = kDefinitionsPerPart; per_part >= 0; --per_part) {
-    lines = Layout(entries, wordnet, per_part);
-    if (lines.size() <= static_cast<std::size_t>(kWordsDocumentMaxLines)) return lines;
+  const auto fits = [](const std::vector<std::string>& l) {
+    return l.size() <= static_cast<std::size_t>(kWordsDocumentMaxLines);
+  };
+  std::vector<std::string> lines = Layout(entries, wordnet, kMeaningSlots);
+  if (fits(lines)) return lines;
+  // The most meanings that fit, found by halving: the fewer kept, the fewer lines.
+  // Every meaning (hi) does not fit; the limit lo fits, when it is not below 0.
+  int lo = -1, hi = kMeaningSlots;
+  std::vector<std::string> best;
+  while (hi - lo > 1) {
+    const int mid = (lo + hi) / 2;
+    lines = Layout(entries, wordnet, mid);
+    if (fits(lines)) {
+      lo = mid;
+      best = std::move(lines);
+    } else {
+      hi = mid;
+    }
   }
+  if (lo >= 0) return best;
+  lines = Layout(entries, wordnet, 0);
   lines.resize(kWordsDocumentMaxLines - 1);
   lines.emplace_back("(more words than the viewer can show)");
   return lines;

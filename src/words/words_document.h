@@ -1,5 +1,5 @@
 // The words of a puzzle as a document for the text viewer: the keyword, the board
-// words and the bag words, each marked found or missed, with what it means.
+// words and the bag words, the missed ones first, with what they mean.
 #pragma once
 
 #include <string>
@@ -30,10 +30,15 @@ inline constexpr std::string_view kInstallWordNetNotice =
 
 // The lines of the document, printable ASCII, each at most kWordsDocumentWidth
 // characters, at most kWordsDocumentMaxLines of them: a heading naming the
-// keyword and the counts found, then the keyword, the board words and the bag
-// words, each group by length and then alphabetically, each word marked "found"
-// or "missed" and followed by its meanings indented (up to kDefinitionsPerPart per
-// part of speech, fewer when the document would grow past the viewer's capacity).
+// keyword, the counts found and how many words were missed, then the keyword,
+// the board words and the bag words; in each group the missed words and then the
+// found ones, each part under a small heading, by length and then alphabetically;
+// each word marked "found" or "missed" and followed by its meanings indented: its
+// parts of speech the
+// most used first, up to kDefinitionsPerPart in each in WordNet's order; when the
+// document would grow past the viewer's capacity the least used meanings go
+// first (the other meanings of the parts after the first, then those of the
+// first part, then the parts after the first), as many as must.
 std::vector<std::string> WordsDocument(const std::vector<PuzzleWord>& words, WordNet& wordnet);
 
 // The lines as one text with CR LF after each, for the viewer's reader over bytes

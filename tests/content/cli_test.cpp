@@ -1,6 +1,7 @@
 // The two programs as authors run them: their output and exit status.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -86,6 +87,116 @@ TEST(GenProgram, BadOptionsAreExitStatusTwo) {
   const auto r = RunCommand(std::string(TAVRIX_GEN_BIN) + " --scowl /nonexistent --count 3");
   EXPECT_EQ(r.status, 2) << r.out;
   EXPECT_NE(r.out.find("cannot read /nonexistent/english-words.10"), std::string::npos) << r.out;
+}
+
+// An option given with an empty value (an unset variable in a script) is an error
+// that names it, never the option left out: "--daily ''" once wrote the word file
+// it was to read.
+TEST(GenProgram, AnEmptyValueIsAnErrorNamingItsOption) {
+  TempDir dir;
+  dir.Write("w.dat", "the author's word file\r\n");
+  const std::string gen = "cd " + Quoted(dir.Path()) + " && " + TAVRIX_GEN_BIN;
+  for (const char* option :
+       {"--daily", "--word-file", "--input", "--output", "--graphics", "--scowl", "--denylist"}) {
+    const auto r = RunCommand(gen + " " + option + " '' --word-file w.dat --daily 2026-12-26");
+    EXPECT_EQ(r.status, 2) << option << "\n" << r.out;
+    EXPECT_EQ(
+        r.out.rfind(std::string("tavrix-gen: ") + option + " needs a value, and it is empty\n", 0),
+        0u)
+        << option << "\n"
+        << r.out;
+    EXPECT_EQ(dir.Read("w.dat"), "the author's word file\r\n") << option;
+  }
+  for (const std::string& args : {std::string("''"), Quoted(kAssets / "TXPUZ.DAT") + " ''"}) {
+    const auto r = RunCommand(std::string(TAVRIX_CHECK_BIN) + " " + args);
+    EXPECT_EQ(r.status, 2) << args << "\n" << r.out;
+    EXPECT_NE(r.out.find("tavrix-check: the name of the "), std::string::npos) << r.out;
+  }
+}
+
+// The builder never writes over a file it reads, whether the file is named by an
+// option or found in the current folder.
+TEST(GenProgram, NeverWritesOverAnInput) {
+  TempDir dir;
+  const std::string words = "Tavrix word file, the author's\r\n";
+  const std::string art = Join(kArtLines);
+  dir.Write("w.dat", words);
+  dir.Write("TXWORDS.DAT", words);
+  dir.Write("GRAPHICS.DAT", art);
+  dir.Write("deny.txt", "ZZZ\n");
+  const struct {
+    const char* args;
+    const char* file;  // the input that must stay as it was
+    const char* option;
+  } cases[] = {
+      {"--daily 2026-12-26 --word-file w.dat --output w.dat", "w.dat", "--word-file"},
+      {"--daily 2026-12-26 --output ./TXWORDS.DAT", "TXWORDS.DAT", "--word-file"},
+      {"--count 1 --output GRAPHICS.DAT", "GRAPHICS.DAT", "--graphics"},
+      {"--count 1 --graphics w.dat --output ./w.dat", "w.dat", "--graphics"},
+      {"--count 1 --denylist deny.txt --output deny.txt", "deny.txt", "--denylist"},
+      {"--word-file deny.txt --denylist deny.txt", "deny.txt", "--denylist"},
+  };
+  for (const auto& c : cases) {
+    const std::string before = dir.Read(c.file);
+    const auto r = RunCommand("cd " + Quoted(dir.Path()) + " && " + TAVRIX_GEN_BIN + " " + c.args);
+    EXPECT_EQ(r.status, 2) << c.args << "\n" << r.out;
+    EXPECT_NE(
+        r.out.find(std::string(" is the file ") + c.option + " reads; it is never written over"),
+        std::string::npos)
+        << c.args << "\n"
+        << r.out;
+    EXPECT_EQ(dir.Read(c.file), before) << c.args;
+  }
+}
+
+// Both programs in a folder whose data file is a name they cannot look through (a
+// link to itself, a link to a name too long for the system, a link into a folder
+// that may not be read): a plain message naming the file and the reason, status 2,
+// nothing written, never an abort.
+TEST(Programs, AFileThatCannotBeLookedIntoIsNamedWithItsReason) {
+  struct Link {
+    const char* what;
+    std::string target;  // "" for the link's own name
+    const char* reason;
+  };
+  std::vector<Link> links = {
+      {"a link to itself", "", "Too many levels of symbolic links"},
+      {"a link to a name too long", std::string(300, 'a'), "File name too long"},
+  };
+  if (geteuid() != 0) {  // the superuser looks into every folder
+    links.push_back({"a link into a locked folder", "locked/FILE.DAT", "Permission denied"});
+  }
+  const struct {
+    const char* file;
+    std::string command;
+    const char* shown;  // the file as the message names it
+  } runs[] = {
+      {"TXWORDS.DAT", std::string(TAVRIX_GEN_BIN) + " --daily 2026-12-26", "TXWORDS.DAT"},
+      {"GRAPHICS.DAT", std::string(TAVRIX_GEN_BIN) + " --count 1 --output o.DAT", "GRAPHICS.DAT"},
+      {"TXPUZ.DAT", TAVRIX_CHECK_BIN, "TXPUZ.DAT"},
+      {"GRAPHICS.DAT", TAVRIX_CHECK_BIN, "GRAPHICS.DAT"},
+  };
+  for (const auto& link : links) {
+    for (const auto& run : runs) {
+      TempDir dir;
+      dir.Write("TXPUZ.DAT", Join(kCatalogueLines));
+      dir.Write("GRAPHICS.DAT", Join(kArtLines));
+      std::filesystem::create_directory(dir.Path() / "locked");
+      dir.Write("locked/FILE.DAT", Join(kArtLines));
+      std::filesystem::permissions(dir.Path() / "locked", std::filesystem::perms::none);
+      std::filesystem::remove(dir.Path() / run.file);
+      std::filesystem::create_symlink(link.target.empty() ? run.file : link.target,
+                                      dir.Path() / run.file);
+      const auto r = RunCommand("cd " + Quoted(dir.Path()) + " && " + run.command);
+      std::filesystem::permissions(dir.Path() / "locked", std::filesystem::perms::owner_all);
+      EXPECT_EQ(r.status, 2) << link.what << ": " << run.command << "\n" << r.out;
+      EXPECT_NE(r.out.find(std::string("cannot read ") + run.shown + ": " + link.reason),
+                std::string::npos)
+          << link.what << ": " << run.command << "\n"
+          << r.out;
+      EXPECT_FALSE(dir.Exists("o.DAT")) << link.what << ": " << run.command;
+    }
+  }
 }
 
 TEST(GenProgram, SameOptionsSameBytesOnStandardOutput) {

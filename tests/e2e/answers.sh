@@ -3,13 +3,17 @@
 # (its letter on the board, its cost in the panel), every kind of feedback, the
 # completed puzzle's record in PLAYER.DAT with the hint counted as an invalid
 # attempt, then W on the completion screen shows the words with a definition from
-# the installed WordNet, and Escape brings the same screen back.
+# the installed WordNet, and Escape brings the same screen back. The next puzzle
+# is lost on its limit of invalid attempts, and its words show the missed ones
+# first, each word's most used part of speech first.
 . "$(dirname "$0")/lib.sh"
 assets="$(dirname "$0")/../../assets"
 cp "$assets/GRAPHICS.DAT" "$WORK/"
-printf '%s\r\n' 'One puzzle for the answers journey.' '[FREEPLAY]' 'Cats' '[/FREEPLAY]' \
-  '[COLLECTIONS]' '[/COLLECTIONS]' '[PUZZLES]' '#1' '{Cats|10|0|0|0|0|1|1|1' 'made by hand' \
-  'x' '15000700000007' 'CATS|2,2|KHU' 'CAT|2,2|PVU' 'ACT|0,0|OU' '{/Cats}' '[/PUZZLES]' \
+printf '%s\r\n' 'Two puzzles for the answers journey.' '[FREEPLAY]' 'Cats' 'Races' '[/FREEPLAY]' \
+  '[COLLECTIONS]' '[/COLLECTIONS]' '[PUZZLES]' '#2' '{Cats|10|0|0|0|0|1|1|1' 'made by hand' \
+  'x' '15000700000007' 'CATS|2,2|KHU' 'CAT|2,2|PVU' 'ACT|0,0|OU' '{/Cats}' \
+  '{Races|10|0|0|2|0|1|1|4' 'made by hand' 'x' '15000700000007' 'RACES|2,2|KHU' 'RACE|2,2|PVU' \
+  'SEE|0,0|OU' 'BEAR|0,0|OU' 'LEAD|0,0|OU' 'ACE|0,0|OU' '{/Races}' '[/PUZZLES]' \
   >"$WORK/TXPUZ.DAT"
 printf '%s\r\n' '[P1|Ann|01012026|01012026|0|0|0|0]' '{COLLECTIONS}' '{/COLLECTIONS}' \
   '{PUZZLES}' '{/PUZZLES}' '[/P1]' >"$WORK/PLAYER.DAT"
@@ -64,8 +68,55 @@ wait_gone "[The Words of the Puzzle]"
 cmp <(pane) "$WORK/end_screen" || fail "the end screen did not come back as it was"
 cmp "$WORK/PLAYER.DAT" "$WORK/saved" || fail "looking at the words changed PLAYER.DAT"
 
-# The last free-play puzzle: any other key goes back to the menu.
-press Escape "Game Select"
+# The next puzzle, lost after two invalid attempts, with one board word and one
+# bag word found.
+keys y
+wait_for "Invalid Attempts Remain: 2"
+type_word "RACE" "Board Words: 1 of 2"
+type_word "ACE" "Bag Words:  1 of 4"
+type_word "SCAR" "Invalid Attempts Remain: 1"
+type_word "CARE" "Invalid try limit reached!"
+wait_for "Press W for the words"
+
+# The row under the line holding TEXT in the words view, paging down until both
+# are in the window.
+under() {
+  local page next
+  for page in 1 2 3 4 5 6 7 8; do
+    next=$(pane | grep -A1 -F -- "$1" | sed -n 2p)
+    if [ -n "$next" ] && [[ "$next" != *"▓▓▓"* ]]; then
+      echo "$next"
+      return 0
+    fi
+    press_each NPage
+  done
+  echo "(nothing under $1)"
+}
+# expect_under TEXT UNDER: the row under TEXT in the words view holds UNDER.
+expect_under() {
+  local next
+  next=$(under "$1")
+  [[ "$next" == *"$2"* ]] || fail "under '$1' stands '$next', not '$2'"
+}
+keys w
+wait_for "Words of the puzzle with the keyword RACES"
+shows "4 words missed, listed first in each group." || fail "the missed words are not counted"
+expect_under "KEYWORD" "Missed (1)"
+expect_under "Missed (1)" "missed  RACES"
+# Each word's most used part of speech first: RACE mostly a noun, the others verbs.
+expect_under "found   RACE" "noun  any competition"
+expect_under "BAG WORDS" "Missed (3)"
+expect_under "Missed (3)" "missed  SEE"
+expect_under "missed  SEE" "verb  perceive by sight"
+expect_under "missed  BEAR" "verb  have"
+expect_under "missed  LEAD" "verb  take somebody somewhere"
+expect_under "Found (1)" "found   ACE"
+keys Escape
+wait_for "Invalid try limit reached!"
+wait_gone "[The Words of the Puzzle]"
+
+# Any key but Y goes back to the menu.
+press n "Game Select"
 press Escape "Player Select Menu"
 press Escape "[exit 0]"
 echo ok

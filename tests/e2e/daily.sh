@@ -4,7 +4,8 @@
 # select menu gives a new puzzle each day and the same one in another fresh data
 # folder, plays to completion by typing its board words, is kept in PLAYER.DAT as
 # a record named by its day, and the streak in the menu's box shows 1, then 2, and
-# drops back after the missed day. A hint and the words view work on it as on any
+# drops back after the missed day. S on the ending puts the result line in tmux's
+# paste buffer. A hint and the words view work on it as on any
 # puzzle. A bad TAVRIX_TODAY is refused.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/catalogue.inc"
@@ -75,6 +76,15 @@ play 2028-02-28
 wait_for "Streak: 1 day, best 1"
 shows "R to retry this puzzle" || fail "no retry offered"
 pane | grep -qF "Next Up" && fail "a next puzzle is offered"
+# S: the result line on the screen and, through OSC 52, in tmux's paste buffer.
+tmux -L "$SOCK" set -s set-clipboard on
+press s "Tavrix 2028-02-28  "
+shared=$(row 14 | sed -e 's/^.//' -e 's/ *$//')
+[[ $shared =~ ^Tavrix\ 2028-02-28\ \ ■+\ \ [0-9]+:[0-9]{2}\ \ 0\ tries\ \ 0\ hints\ \ [0-9]+\ bag\ \ streak\ 1$ ]] ||
+  fail "not a result line: $shared"
+for w in "${words[@]}"; do [[ $shared == *"$w"* ]] && fail "the result names $w"; done
+buffer_holds() { [ "$(tmux -L "$SOCK" show-buffer 2>/dev/null)" = "$1" ]; }
+WAIT_SECONDS=5 wait_until "the paste buffer to hold the result" buffer_holds "$shared"
 leave "1 day, best 1"
 grep -qaE "^Daily 2028-02-28\|1\|28022028[0-9]{4}\|" "$WORK/a/PLAYER.DAT" || fail "no record of 2028-02-28"
 grep -qa "^\[P1|Ann|05022026|28022028|[0-9]*|[0-9]*|1|0\]" "$WORK/a/PLAYER.DAT" ||

@@ -36,6 +36,23 @@ start() {
   done
   fail "tmux would not start"
 }
+# start_shell: an interactive shell with job control in an 80x25 pane (start runs
+# the game with none to go back to); the game is typed at its prompt "shell> ".
+start_shell() {
+  tmux -L "$SOCK" kill-server 2>/dev/null || true
+  printf 'set -g status off\nset -g default-terminal tmux-256color\n' >"$WORK/.tmux.conf"
+  tmux -L "$SOCK" -f "$WORK/.tmux.conf" new-session -d -s e2e -x 80 -y 25 \
+    "cd '$WORK' && env -i PATH='$PATH' HOME='$WORK' TERM=tmux-256color LANG=C.UTF-8 PS1='shell> ' bash --norc --noprofile -i" ||
+    fail "tmux would not start"
+  wait_for "shell>"
+}
+# shell_flags: the terminal is cooked for the shell: stty -a there shows icanon,
+# echo and ixon on (printed sorted between markers).
+shell_flags() {
+  keys clear Enter
+  keys "echo \"<\$(stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(icanon|echo|ixon)' | sort | tr '\n' ' ')>\"" Enter
+  wait_for "<echo icanon ixon >"
+}
 pane() { tmux -L "$SOCK" capture-pane -p -t e2e; }
 pane_colours() { tmux -L "$SOCK" capture-pane -p -e -t e2e; }
 keys() { tmux -L "$SOCK" send-keys -t e2e "$@"; }

@@ -55,4 +55,12 @@ wait_for "[exit 1]"
 pane | grep -qF "tavrix: Terminal type 'dumb' cannot place the cursor" ||
   fail "no refusal for TERM=dumb"
 expect_tty_restored
+
+# A TERM holding control bytes is named with them quoted: the escape sequences in
+# it (a title, a screen clear) reach the terminal as text only.
+start 80 25 "TERM=\"\$(printf 'X\\033]0;owned\\007\\033[2JY')\""
+wait_for "[exit 1]"
+pane | grep -qF "tavrix: Unknown terminal type 'X\x1b]0;owned\x07\x1b[2JY'" ||
+  fail "the unknown TERM was not quoted"
+expect_tty_restored
 echo ok

@@ -73,4 +73,33 @@ keys Escape
 wait_for "[exit 0]"
 start 80 25  # the folder is free again once the first game has ended
 wait_for "Player Select Menu"
+keys Escape
+wait_for "[exit 0]"
+
+# An unknown option is named with its control bytes quoted.
+set +e
+odd=$(cd "$WORK" && "$TAVRIX" "$(printf -- '--x\033[2J\007')" 2>&1 </dev/null)
+status=$?
+set -e
+[ "$status" -eq 2 ] || fail "an unknown option ended with $status: $odd"
+[ "$odd" = 'tavrix: unknown option --x\x1b[2J\x07 (try --help)' ] || fail "an unknown option gave: $odd"
+
+# Started in a folder that has been removed: one plain line and a status of its
+# own, before the terminal is touched.
+printf '#!/bin/sh\nmkdir "%s/gone" && cd "%s/gone" && rmdir ../gone && exec "%s"\n' "$WORK" "$WORK" "$TAVRIX" >"$WORK/gone.sh"
+chmod +x "$WORK/gone.sh"
+set +e
+gone=$("$WORK/gone.sh" 2>&1 </dev/null)
+status=$?
+set -e
+[ "$status" -eq 4 ] || fail "a game in a removed folder ended with $status: $gone"
+[ "$gone" = "tavrix: the current folder has been removed; start the game in another folder" ] ||
+  fail "a game in a removed folder said: $gone"
+real=$TAVRIX
+TAVRIX="$WORK/gone.sh"
+start 80 25
+TAVRIX=$real
+wait_for "[exit 4]"
+pane | grep -qF "tavrix: the current folder has been removed" || fail "no message in the terminal"
+expect_tty_restored
 echo "ok"

@@ -11,24 +11,10 @@ printf '%s\r\n' '[P1|Ann|01012026|01012026|0|0|0|0]' '{COLLECTIONS}' '{/COLLECTI
   '{PUZZLES}' '{/PUZZLES}' '[/P1]' >"$WORK/PLAYER.DAT"
 . "$(dirname "$0")/catalogue.inc"
 
-# An interactive shell in the pane (lib.sh's start runs the game with none to go
-# back to); the game is typed at its prompt.
-tmux -L "$SOCK" kill-server 2>/dev/null || true
-printf 'set -g status off\nset -g default-terminal tmux-256color\n' >"$WORK/.tmux.conf"
-tmux -L "$SOCK" -f "$WORK/.tmux.conf" new-session -d -s e2e -x 80 -y 25 \
-  "cd '$WORK' && env -i PATH='$PATH' HOME='$WORK' TERM=tmux-256color LANG=C.UTF-8 PS1='shell> ' bash --norc --noprofile -i" ||
-  fail "tmux would not start"
-wait_for "shell>"
+start_shell
 keys "'$TAVRIX' --no-sound" Enter
 wait_for "Player Select Menu"
 
-# shell_flags: the terminal is cooked for the shell: stty -a there shows icanon,
-# echo and ixon on (printed sorted between markers).
-shell_flags() {
-  keys clear Enter
-  keys "echo \"<\$(stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(icanon|echo|ixon)' | sort | tr '\n' ' ')>\"" Enter
-  wait_for "<echo icanon ixon >"
-}
 # The player select menu: suspended and continued, the screen is whole again. Its
 # picture is taken once two looks a moment apart agree (the menu fully drawn).
 wait_for "Create New Player"

@@ -22,9 +22,14 @@ press_each C-s C-q
 press F2 "Edit Player"
 keys Escape
 wait_for "Player Select Menu"
-# Resizing to 90x28 redraws centred; to 70x20 shows the notice.
+# Resizing to 90x28 redraws centred; to 83x26 too, the odd column and row of the
+# margins on the right and at the bottom; to 70x20 shows the notice.
 tmux -L "$SOCK" resize-window -t e2e -x 90 -y 28
 wait_row 2 "     ╔═"
+tmux -L "$SOCK" resize-window -t e2e -x 83 -y 26
+wait_row 1 " ╔═"
+at "╝" 25 81
+[ -z "$(row 26)" ] || fail "the bottom margin is not the odd row: '$(row 26)'"
 tmux -L "$SOCK" resize-window -t e2e -x 70 -y 20
 wait_for "please enlarge"
 tmux -L "$SOCK" resize-window -t e2e -x 80 -y 25

@@ -164,6 +164,10 @@ expect_error "cannot find the data folder"
 touch "$T/plain-file"
 run env XDG_DATA_HOME="$T/plain-file" "$tavrix"
 expect_error "cannot make the data folder $T/plain-file/tavrix: Not a directory"
+# A folder named with control bytes is quoted, not sent to the terminal.
+touch "$T/odd"$'\e]0;owned\a'
+run env XDG_DATA_HOME="$T/odd"$'\e]0;owned\a' "$tavrix"
+expect_error "cannot make the data folder $T/odd\\x1b]0;owned\\x07/tavrix: Not a directory"
 mkdir -p "$T/ro/tavrix"
 chmod 555 "$T/ro/tavrix"
 if [ "$(id -u)" -ne 0 ]; then

@@ -59,7 +59,7 @@ TEST_F(DailyPlay, ACompletedDailyPuzzleIsAnOrdinaryRecordAndOffersARetryOrTheMen
     EXPECT_EQ(At(19, 50), (Cell{' ', 0, 7}));
     EXPECT_EQ(Text(21, 50, 77), "R to retry this puzzle      ");
     EXPECT_EQ(Text(22, 50, 70), "ESC to return to menu");
-    EXPECT_EQ(Text(23, 49, 77), std::string(29, ' ')) << "no third key";
+    EXPECT_EQ(Text(23, 49, 77), " S to share the result       ");
     EXPECT_EQ(t.screen.CharAt(17, 48), 218);
     EXPECT_EQ(t.screen.CharAt(25, 78), 217);
     EXPECT_EQ(
@@ -109,6 +109,45 @@ TEST_F(DailyPlay, TheEndScreenCountsTheDaysBefore) {
   });
   EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
   EXPECT_EQ(players.player_puzzles[8], "Daily 2026-12-21|1|211220260905|40|6|20|1|1");
+}
+
+// S offers the result line to the clipboard and shows it on the free row under the
+// title; after the words are shown it is there again. Without Unicode its marks are
+// ASCII.
+TEST_F(DailyPlay, SSharesTheResultWithoutAWordOnTheClipboardAndTheScreen) {
+  struct Case {
+    bool unicode;
+    std::string text;   // code page 437
+    std::string shown;  // the screen's cells as text
+  } cases[] = {
+      {true, "Tavrix 2026-12-21  \xfe\xfe\xfe  0:40  1 try  0 hints  1 bag  streak 1",
+       "Tavrix 2026-12-21  ■■■  0:40  1 try  0 hints  1 bag  streak 1"},
+      {false, "Tavrix 2026-12-21  ###  0:40  1 try  0 hints  1 bag  streak 1",
+       "Tavrix 2026-12-21  ###  0:40  1 try  0 hints  1 bag  streak 1"},
+  };
+  for (const Case& c : cases) {
+    t.display.unicode = c.unicode;
+    t.display.clipboard.clear();
+    WritePlayers(testing::kPlayerFile);
+    Complete();
+    Then([&] {
+      EXPECT_EQ(Text(14, 2, 79), std::string(78, ' ')) << "nothing before S";
+      EXPECT_TRUE(t.display.clipboard.empty());
+      t.keys.Type("S");
+    });
+    Then([&] {
+      EXPECT_EQ(t.display.clipboard, std::vector<std::string>{c.text});
+      EXPECT_EQ(Text(14, 2, 79), c.shown + std::string(78 - c.text.size(), ' '))
+          << ScreenDump(t.screen);
+      EXPECT_EQ(At(14, 2).fg, 15);
+      t.keys.Type("s");
+    });
+    Then([&] {
+      EXPECT_EQ(t.display.clipboard.size(), 2U) << "offered again";
+      t.keys.Keys({Key::kEscape});
+    });
+    EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+  }
 }
 
 TEST_F(DailyPlay, QuittingKeepsNoRecord) {

@@ -443,6 +443,180 @@ TEST_F(EndScreens, WWorksBeforeAndOnTheCongratulations) {
   EXPECT_EQ(players.player_collections[1], "Trio|###");
 }
 
+// Keys already waiting when the puzzle ends were typed for the play screen: each
+// end screen drops them as it first waits, so its result is seen, and takes the
+// keys typed after it is shown.
+TEST_F(EndScreens, KeysQueuedBehindTheLastWordNeverSkipAnEndScreen) {
+  const auto queued = [&](std::initializer_list<std::string> ahead) {
+    for (const std::string& k : ahead) t.keys.TypeAhead(k);
+  };
+  struct Case {
+    const char* what;
+    int collection, puzzle, position;
+    std::string player_file;
+    std::function<void()> play;  // the game, keys queued behind its end
+    int row, col;
+    std::string shown;  // what the end screen shows while it waits
+    std::string key;    // then typed
+    Go go;
+  } cases[] = {
+      {"completion with a next puzzle", 0, 1, 0, "",
+       [&] {
+         CompleteLetters();
+         queued({"r", "y", Key::kEscape});
+       },
+       21, 50, "Press; Y for next puzzle", Key::kEscape, Go::kGameSelect},
+      {"completion of the last free-play puzzle", 0, 3, 0, "",
+       [&] {
+         CompleteCatsOrDogs("CATS");
+         queued({"x", "x"});
+       },
+       18, 50, "Final Free Play Puzzle!", "x", Go::kGameSelect},
+      {"the try limit", 0, 2, 0, "",
+       [&] {
+         t.keys.Type("SAT").Keys({Key::kEnter}).Type("TAS").Keys({Key::kEnter});
+         queued({"C", "x"});
+       },
+       13, 3, "Invalid try limit reached!", "y", Go::kPlayNow},
+      {"a collection's next puzzle", 1, 4, 1, "",
+       [&] {
+         CompleteCatsOrDogs("DOGS");
+         queued({"y", "y"});
+       },
+       23, 35, "Press Y to play the next puzzle", Key::kEscape, Go::kGameSelect},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WritePlayers(c.player_file.empty() ? testing::kPlayerFile : c.player_file);
+    Choose(c.collection, c.puzzle, c.position);
+    c.play();
+    bool seen = false;
+    Then([&] {
+      EXPECT_EQ(Text(c.row, c.col, c.col + static_cast<int>(c.shown.size()) - 1), c.shown)
+          << ScreenDump(t.screen);
+      seen = true;
+      t.keys.Type(c.key);
+    });
+    EXPECT_EQ(PlayPuzzle(ctx).go, c.go);
+    ASSERT_TRUE(seen) << "the end screen was skipped";
+  }
+}
+
+TEST_F(EndScreens, KeysQueuedBehindTheLastWordNeverSkipTheCongratulations) {
+  WritePlayers(PlayerFile("[P1|Ann|01012026|01012026|100|10|2|3]", {"Trio|##"}, {}));
+  Choose(1, 6, 3);
+  CompleteCatsOrDogs("DOGS");
+  t.keys.TypeAhead("z");
+  t.keys.TypeAhead("z");
+  Then([&] {
+    EXPECT_EQ(Text(22, 60, 72), "Press a key..") << ScreenDump(t.screen);
+    t.keys.Type("z");
+    t.keys.TypeAhead("z");  // pressed twice before the congratulations are drawn
+  });
+  bool seen = false;
+  Then([&] {
+    EXPECT_EQ(Text(16, 10, 25), "Congratulations!") << ScreenDump(t.screen);
+    seen = true;
+    t.keys.Type("z");
+  });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+  EXPECT_TRUE(seen) << "the congratulations were skipped";
+}
+
+// The notice of a failed save waits for a key typed once it is shown; the end
+// screen then waits for its own.
+TEST_F(EndScreens, KeysQueuedBehindTheLastWordNeverSkipTheSaveNotice) {
+  files.FailNext(testing::FailingOps::Step::kRename, ENOSPC);
+  CompleteLetters();
+  t.keys.TypeAhead("y");
+  t.keys.TypeAhead("y");
+  Then([&] {
+    EXPECT_EQ(Text(24, 2, 50), " Cannot save PLAYER.DAT: No space left on device ")
+        << ScreenDump(t.screen);
+    t.keys.Type("x");
+  });
+  bool seen = false;
+  Then([&] {
+    EXPECT_EQ(Text(24, 2, 47), std::string(46, ' '));
+    EXPECT_EQ(Text(21, 50, 73), "Press; Y for next puzzle");
+    seen = true;
+    t.keys.Keys({Key::kEscape});
+  });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+  EXPECT_TRUE(seen) << "the summary was skipped";
+  EXPECT_EQ(sel.selected_puzzle, 1);
+}
+
+// A picture taller than the shipped ones: the offer of the words takes the next
+// row the screen left blank, or none; with it or without it, every other cell is
+// as the screen draws it when the program cannot show the words.
+TEST_F(EndScreens, TheOfferOfTheWordsYieldsToATallPicture) {
+  // Lines of '#' of a width, as a picture section.
+  const auto picture = [](const std::string& tag, int lines, int width) {
+    std::vector<std::string> section{"[" + tag + "]"};
+    for (int i = 0; i < lines; ++i) section.emplace_back(static_cast<std::size_t>(width), '#');
+    section.push_back("[/" + tag + "]");
+    return testing::CrLf(section);
+  };
+  struct Case {
+    const char* what;
+    std::string graphics;  // put before the fixture's pictures, so read first
+    int collection, puzzle, position;
+    std::string player_file;
+    std::function<void()> play;
+    int words_row;  // 0: offered nowhere
+    int words_col;
+  } cases[] = {
+      {"completion, rows 3 to 22 from column 25", picture("TAVRIX=PUZCOMPLETE", 20, 30), 0, 1, 0,
+       "", [&] { CompleteLetters(); }, 23, 11},
+      {"completion, rows 3 to 24", picture("TAVRIX=PUZCOMPLETE", 22, 30), 0, 1, 0, "",
+       [&] { CompleteLetters(); }, 0, 11},
+      {"the time limit, rows 2 to 17", picture("TAVRIX=PUZFAILTIME", 16, 40), 0, 2, 0, "",
+       [&] { t.keys.Pause(60); }, 18, 3},
+      {"the try limit, rows 2 to 20 from column 10", picture("TAVRIX=PUZFAILINV", 19, 60), 0, 2, 0,
+       "", [&] { t.keys.Type("SAT").Keys({Key::kEnter}).Type("TAS").Keys({Key::kEnter}); }, 21, 3},
+      {"the congratulations, ticks down column 70", picture("TAVRIX=TICK", 16, 1), 1, 6, 3,
+       PlayerFile("[P1|Ann|01012026|01012026|100|10|2|3]", {"Trio|##"}, {}),
+       [&] {
+         CompleteCatsOrDogs("DOGS");
+         t.keys.Type("z");
+       },
+       0, 50},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.Write("GRAPHICS.DAT", c.graphics + testing::kGraphics);
+    Console screens[2];
+    for (int offered = 0; offered < 2; ++offered) {
+      if (offered == 1) {
+        ctx.show_words = [](const std::vector<PuzzleWord>&) {};
+      } else {
+        ctx.show_words = nullptr;
+      }
+      WritePlayers(c.player_file.empty() ? testing::kPlayerFile : c.player_file);
+      Choose(c.collection, c.puzzle, c.position);
+      c.play();
+      PlayUntilScriptEnds();
+      screens[offered] = t.screen;
+    }
+    const std::string offer = "Press W for the words";
+    for (int row = 1; row <= kRows; ++row) {
+      for (int col = 1; col <= kCols; ++col) {
+        const int k = col - c.words_col;
+        const bool in_offer = row == c.words_row && k >= 0 && k < static_cast<int>(offer.size());
+        if (in_offer) {
+          EXPECT_EQ(screens[0].CharAt(row, col), ' ') << row << "," << col;
+          EXPECT_EQ(screens[1].At(row, col),
+                    (Cell{static_cast<std::uint8_t>(offer[static_cast<std::size_t>(k)]), 7, 0}));
+        } else {
+          EXPECT_EQ(screens[1].At(row, col), screens[0].At(row, col)) << row << "," << col << "\n"
+                                                                      << ScreenDump(screens[1]);
+        }
+      }
+    }
+  }
+}
+
 // Without a way to show the words, W is a key like any other and no line offers it.
 TEST_F(EndScreens, WithoutAWordsScreenWIsAnyOtherKey) {
   Choose(0, 3);

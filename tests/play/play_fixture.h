@@ -122,6 +122,7 @@ class CheckedKeyboard : public Keyboard {
   explicit CheckedKeyboard(ScriptedKeyboard& keys) : keys_(keys) {}
   void Then(std::function<void()> check) { checks_.push_back(std::move(check)); }
   std::string ReadKey() override { return keys_.ReadKey(); }
+  Event ReadEvent() override { return keys_.ReadEvent(); }
   bool WaitForInput(double timeout) override {
     while (keys_.Empty() && !checks_.empty()) {
       auto check = std::move(checks_.front());

@@ -795,6 +795,47 @@ TEST_F(Feedback, SaysWhyAHintOrTheBagIsRefused) {
   EXPECT_EQ(Text(3, 4, 10), "C│A│T│S");
 }
 
+// Every five bag words earn a free hint: the feedback says so, the key help shows
+// the credit, and the hint it pays for costs no try, on the panel or in the totals.
+TEST_F(Feedback, BagWordsEarnAFreeHintThatTheKeyHelpShows) {
+  Replace({"Letters",
+           "30|0|0|2|0|2|1|5",
+           {"LETTER|2,2|KHU", "LET|2,2|PVU", "TREE|2,4|XVU", "RET|0,0|OU", "TEL|0,0|OU",
+            "LEET|0,0|OU", "TELE|0,0|OU", "RETE|0,0|OU"}});
+  auto word = [this](const std::string& w) {
+    for (char c : w) t.keys.Keys({std::string(1, c)});
+    t.keys.Keys({Key::kEnter});
+  };
+  for (const char* w : {"RET", "TEL", "LEET", "TELE"}) word(w);
+  long long errors = -1;
+  Then([&] {
+    EXPECT_EQ(Text(20, 64, 79), "F3 Hint         ");
+    word("RETE");
+    Then([&] {
+      errors = players.player_totals[4];
+      Expect("RETE in the bag: hint earned", kGreen, "the fifth bag word");
+      EXPECT_EQ(Text(20, 64, 79), "F3 Hint (1 free)");
+      EXPECT_EQ(At(20, 64).fg, 15);
+      EXPECT_EQ(At(20, 67).fg, 7);
+      // The try limit is 2: a paid hint now would leave one, a free one leaves both.
+      t.keys.Keys({Key::kF3});
+      Then([&] {
+        Expect("Free hint shown: no try used", kGrey, "the free hint");
+        EXPECT_EQ(Text(20, 64, 79), "F3 Hint         ");
+        EXPECT_EQ(Text(7, 48, 74), "Invalid Attempts Remain: 2 ");
+        EXPECT_EQ(players.player_totals[4], errors);
+        t.keys.Keys({Key::kF3});
+        Then([&] {
+          Expect("Hint shown: one try used", kGrey, "a paid hint");
+          EXPECT_EQ(Text(7, 48, 74), "Invalid Attempts Remain: 1 ");
+          EXPECT_EQ(players.player_totals[4], errors + 1);
+        });
+      });
+    });
+  });
+  PlayUntilScriptEnds();
+}
+
 TEST_F(Feedback, IsWrittenOnceAndClearedOnce) {
   std::uint64_t before = 0;
   Choose(0, 3);
@@ -804,7 +845,9 @@ TEST_F(Feedback, IsWrittenOnceAndClearedOnce) {
     t.keys.Keys({Key::kEnter, Key::kF2, Key::kF2});  // nothing typed; the bag key twice
   });
   Then([&] {
-    EXPECT_EQ(t.screen.Version() - before, 28u) << "the no-bag-words text, written once";
+    // Over "SAT is not in this puzzle", in the same colour: all but the one cell
+    // that already shows its character.
+    EXPECT_EQ(t.screen.Version() - before, 27u) << "the no-bag-words text, written once";
     before = t.screen.Version();
     t.keys.Type("S");
   });
@@ -816,6 +859,74 @@ TEST_F(Feedback, IsWrittenOnceAndClearedOnce) {
   });
   PlayUntilScriptEnds();
   EXPECT_EQ(t.screen.Version() - before, 1u) << "the letter alone";
+}
+
+// A background that reaches the feedback line's row: a text shows only where the
+// picture left the cells blank, and going away it leaves the picture as drawn.
+TEST_F(PlayScreen, TheFeedbackLineYieldsToABackgroundThatReachesItsRow) {
+  // Row 10 of the picture: a line's character k stands in column k.
+  const auto background = [](const std::string& row10) {
+    std::vector<std::string> lines{"[BACKGROUND=TALL]"};
+    for (int i = 0; i < 8; ++i) lines.emplace_back();
+    lines.push_back(row10);
+    lines.emplace_back("[/BACKGROUND=TALL]");
+    return testing::CrLf(lines);
+  };
+  struct Case {
+    std::string row10;
+    std::string word;
+    std::string shown;  // "" when the text may not show
+  } cases[] = {
+      {std::string(69, ' ') + "#", "LET", "LET is on the board"},  // columns 48 to 66
+      {std::string(69, ' ') + "#", "TEE", ""},  // "TEE is not in this puzzle" would reach 72
+      {std::string(69, ' ') + "#", "RET", ""},  // "RET goes in the word bag" would reach 71
+      {std::string(79, '#'), "LET", ""},
+  };
+  Replace(
+      {"Letters", "30|0|0|0|0|2|1|2", testing::FixturePuzzles()[0].words, "15000700020203TALL"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word + " over " + c.row10);
+    dir.Write("GRAPHICS.DAT", background(c.row10) + testing::kGraphics);
+    Console drawn;
+    Then([&] {
+      drawn = t.screen;
+      EXPECT_EQ(At(10, 70).ch, '#');
+      EXPECT_EQ(At(10, 70).bg, 3);
+      t.keys.Type(c.word).Keys({Key::kEnter});
+    });
+    Then([&] {
+      for (int col = 1; col <= kCols; ++col) {
+        const int k = col - 48;
+        if (k >= 0 && k < static_cast<int>(c.shown.size())) {
+          EXPECT_EQ(At(10, col).ch, c.shown[static_cast<std::size_t>(k)]) << col;
+        } else {
+          EXPECT_EQ(At(10, col), drawn.At(10, col)) << col << "\n" << ScreenDump(t.screen);
+        }
+      }
+      t.keys.Type("L");  // a letter clears the line
+    });
+    PlayUntilScriptEnds();
+    for (int col = 1; col <= kCols; ++col) {
+      EXPECT_EQ(At(10, col), drawn.At(10, col)) << col << "\n" << ScreenDump(t.screen);
+    }
+  }
+}
+
+// Keys typed behind Escape, before the question could be seen, do not answer it.
+TEST_F(PlayScreen, KeysQueuedBehindEscapeDoNotAnswerTheQuitQuestion) {
+  bool answered_no = false;
+  t.keys.Keys({Key::kEscape}).TypeAhead("y").TypeAhead("Y");
+  Then([&] {
+    EXPECT_EQ(Text(24, 64, 76), " Quit? [Y/N] ") << ScreenDump(t.screen);
+    t.keys.Type("n");
+  });
+  Then([&] {
+    EXPECT_EQ(Text(24, 64, 76), "ESC Quit!    ") << ScreenDump(t.screen);
+    answered_no = true;
+    t.keys.Keys({Key::kEscape}).Type("y");
+  });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+  EXPECT_TRUE(answered_no) << "quit by a key typed before the question was seen";
 }
 
 TEST(DifficultyName, Bands) {

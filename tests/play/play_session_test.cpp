@@ -272,5 +272,85 @@ TEST(PlaySession, HintsTakeWordsOfOneLengthInTableOrderAndOnlyCellsOnTheBoard) {
   }
 }
 
+// Keyword LETTERS, the board words LET and TREE, and eleven bag words.
+LoadedPuzzle ManyBagWords(long long invalid_limit) {
+  TextList lines;
+  for (const char* line : {"LETTERS|2,2|KHU", "LET|2,2|PVU", "TREE|2,4|XVU"}) lines.Append(line);
+  for (const char* bag :
+       {"RET", "TEL", "ELS", "SET", "TEE", "LEST", "REST", "TRES", "STET", "SEER", "LEER"}) {
+    lines.Append(std::string(bag) + "|0,0|OU");
+  }
+  LoadedPuzzle p;
+  p.words = BuildWordTable(lines);
+  p.invalid_limit = invalid_limit;
+  p.bag_words_total = 11;
+  return p;
+}
+
+TEST(PlaySession, EveryFiveBagWordsEarnAFreeHintThatCostsNoTry) {
+  // A try limit of 3: one paid hint, then the next would reach it.
+  const LoadedPuzzle puzzle = ManyBagWords(3);
+  PlaySession game(puzzle);
+  constexpr const char* kHint = "?";
+  struct Step {
+    const char* what;  // a word submitted, or kHint
+    bool earned;       // the word earned a free hint
+    HintOutcome hint;  // what a hint came to
+    bool free;         // the hint given was free
+    long long free_left, invalid;
+  } steps[] = {
+      {kHint, false, HintOutcome::kGiven, false, 0, 1},
+      {"TSE", false, {}, false, 0, 2},  // not a word: one try left
+      {kHint, false, HintOutcome::kLastTry, false, 0, 2},
+      {"RET", false, {}, false, 0, 2},
+      {"TEL", false, {}, false, 0, 2},
+      {"ELS", false, {}, false, 0, 2},
+      {"SET", false, {}, false, 0, 2},
+      {"LEST", true, {}, false, 1, 2},  // the fifth
+      // Free at the try limit's edge: it costs nothing, so nothing is reached.
+      {kHint, false, HintOutcome::kGiven, true, 0, 2},
+      {kHint, false, HintOutcome::kLastTry, false, 0, 2},  // spent: paid again, refused
+      {"REST", false, {}, false, 0, 2},
+      {"TRES", false, {}, false, 0, 2},
+      {"STET", false, {}, false, 0, 2},
+      {"SEER", false, {}, false, 0, 2},
+      {"LEER", true, {}, false, 1, 2},  // the tenth
+      {"LET", false, {}, false, 1, 2},  // a board word earns nothing
+      {kHint, false, HintOutcome::kGiven, true, 0, 2},
+  };
+  for (const Step& s : steps) {
+    if (std::string(s.what) == kHint) {
+      const HintResult hint = game.UseHint();
+      EXPECT_EQ(hint.outcome, s.hint) << "hint with " << s.free_left;
+      EXPECT_EQ(hint.free, s.free) << "hint with " << s.free_left;
+    } else {
+      EXPECT_EQ(game.Submit(s.what).hint_earned, s.earned) << s.what;
+    }
+    EXPECT_EQ(game.FreeHints(), s.free_left) << s.what;
+    EXPECT_EQ(game.InvalidAttempts(), s.invalid) << s.what;
+    EXPECT_TRUE(game.Playing()) << s.what;
+  }
+  EXPECT_EQ(game.HintsUsed(), 3);
+  EXPECT_EQ(game.HintedCells().size(), 3U);
+
+  // Not carried over: the same puzzle played again starts without credit.
+  PlaySession again(puzzle);
+  EXPECT_EQ(again.FreeHints(), 0);
+  EXPECT_FALSE(again.UseHint().free);
+  EXPECT_EQ(again.InvalidAttempts(), 1);
+}
+
+TEST(PlaySession, BoardWordsAreKeptInTheOrderFoundWithTheHintsTheyHad) {
+  const LoadedPuzzle puzzle = Letters();
+  PlaySession game(puzzle);
+  game.Submit("TREE");
+  ASSERT_EQ(game.UseHint().word->text, "LET");
+  game.Submit("RET");  // a bag word is not a board word
+  game.Submit("LET");
+  game.Submit("LETTER");
+  const std::vector<FoundWord> order = {{2, false}, {1, true}, {0, false}};
+  EXPECT_EQ(game.FoundOrder(), order);
+}
+
 }  // namespace
 }  // namespace tavrix

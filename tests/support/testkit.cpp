@@ -27,17 +27,32 @@ void FakeClock::Advance(double seconds) {
 }
 
 ScriptedKeyboard& ScriptedKeyboard::Keys(std::initializer_list<std::string> keys) {
-  for (const auto& k : keys) steps_.emplace_back(Typed{k});
+  for (const auto& k : keys) steps_.emplace_back(Typed{Event::OfKey(k)});
   return *this;
 }
 
 ScriptedKeyboard& ScriptedKeyboard::Type(const std::string& text) {
-  for (char c : text) steps_.emplace_back(Typed{std::string(1, c)});
+  for (char c : text) steps_.emplace_back(Typed{Event::OfKey(std::string(1, c))});
   return *this;
 }
 
 ScriptedKeyboard& ScriptedKeyboard::TypeAhead(const std::string& key) {
-  steps_.emplace_back(Typed{key, true});
+  steps_.emplace_back(Typed{Event::OfKey(key), true});
+  return *this;
+}
+
+ScriptedKeyboard& ScriptedKeyboard::Click(int row, int col) {
+  Mouse(Event::OfMouse(MouseAction::kPress, MouseButton::kLeft, row, col));
+  return Mouse(Event::OfMouse(MouseAction::kRelease, MouseButton::kLeft, row, col));
+}
+
+ScriptedKeyboard& ScriptedKeyboard::Wheel(int row, int col, bool up) {
+  return Mouse(Event::OfMouse(up ? MouseAction::kWheelUp : MouseAction::kWheelDown,
+                              MouseButton::kNone, row, col));
+}
+
+ScriptedKeyboard& ScriptedKeyboard::Mouse(const Event& e) {
+  steps_.emplace_back(Typed{e});
   return *this;
 }
 
@@ -47,19 +62,26 @@ ScriptedKeyboard& ScriptedKeyboard::Pause(double seconds) {
 }
 
 std::string ScriptedKeyboard::ReadKey() {
+  for (;;) {
+    Event e = ReadEvent();
+    if (e.kind == EventKind::kNone || e.IsKey()) return e.key;
+  }
+}
+
+Event ScriptedKeyboard::ReadEvent() {
   if (!steps_.empty() && std::holds_alternative<Typed>(steps_.front())) {
-    const Typed& front = std::get<Typed>(steps_.front());
+    Typed& front = std::get<Typed>(steps_.front());
     if (front.ahead || arrived_) {
-      std::string k = front.key;
+      Event e = std::move(front.event);
       steps_.pop_front();
       arrived_ = false;
       idle_reads_ = 0;
-      return k;
+      return e;
     }
   }
   // A loop that polls without ever waiting would hang the test: stop it.
   if (++idle_reads_ > 1000000) throw ScriptEnded{};
-  return "";
+  return {};
 }
 
 bool ScriptedKeyboard::DropStaleKey(double) {

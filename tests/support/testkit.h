@@ -38,8 +38,15 @@ class ScriptedKeyboard : public Keyboard {
   ScriptedKeyboard& Type(const std::string& text);
   ScriptedKeyboard& Pause(double seconds);
   ScriptedKeyboard& TypeAhead(const std::string& key);
+  // A press and release of the left button at a cell of the grid.
+  ScriptedKeyboard& Click(int row, int col);
+  // One wheel step at a cell: up (towards the top) or down.
+  ScriptedKeyboard& Wheel(int row, int col, bool up);
+  ScriptedKeyboard& Mouse(const Event& e);
 
+  // A mouse event in front of the key is dropped, as the terminal does.
   std::string ReadKey() override;
+  Event ReadEvent() override;
   bool WaitForInput(double timeout_seconds) override;
   // Only a key given with TypeAhead counts as left over from before.
   bool DropStaleKey(double min_age_seconds) override;
@@ -48,7 +55,7 @@ class ScriptedKeyboard : public Keyboard {
 
  private:
   struct Typed {
-    std::string key;
+    Event event;
     bool ahead = false;
   };
   using Step = std::variant<Typed, double>;
@@ -80,7 +87,11 @@ class RecordingSound : public Sound {
 class FakeDisplay : public Display {
  public:
   TerminalSize Size() override { return size; }
+  bool ShowsUnicode() const override { return unicode; }
+  void OfferToClipboard(std::string_view text) override { clipboard.emplace_back(text); }
   TerminalSize size{80, 25};
+  bool unicode = true;
+  std::vector<std::string> clipboard;  // every text offered, in order
 };
 
 // A fresh folder under the system's temporary folder, removed afterwards.

@@ -75,6 +75,12 @@ TEST(KeyParser, SignalCharactersOfTheTerminalSettings) {
       {"Ctrl+Z twice", {}, "\x1a\x1a", {}, {Request::kSuspend, Request::kSuspend}},
       {"suspend and quit switched off", {0x03, 0, 0}, "\x1a\x1c", {"\x1a", "\x1c"}, {}},
       {"interrupt moved to Ctrl+X", {0x18, 0x1c, 0x1a}, "\x03\x18", {"\x03", Key::kEscape}, {}},
+      // A switched-off character is kept as 0: a NUL byte is still no signal.
+      {"all three switched off",
+       {0, 0, 0},
+       std::string("\0a\x03\x1a\x1c", 5),
+       {"a", "\x03", "\x1a", "\x1c"},
+       {}},
       {"inside an escape sequence it is no signal", {}, "\x1b[1;5C", {Key::kCtrlRight}, {}},
   };
   for (const auto& c : cases) {
@@ -87,6 +93,54 @@ TEST(KeyParser, SignalCharactersOfTheTerminalSettings) {
     EXPECT_EQ(keys, c.keys) << c.what;
     EXPECT_EQ(requests, c.requests) << c.what;
   }
+}
+
+// In a field that takes a name the interrupt character types itself (Ctrl+C the
+// heart), as Ctrl+A to Ctrl+F, Ctrl+N and Ctrl+S do everywhere; the switch
+// applies to the keys read after it, also those that arrived before it.
+TEST(KeyParser, InANameFieldTheInterruptCharacterTypesItself) {
+  struct Case {
+    const char* what;
+    ControlChars control;
+    bool text_entry;
+    std::string bytes;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {"Ctrl+C in a name field", {}, true, "a\003b", {"a", "\x03", "b"}},
+      {"Ctrl+C elsewhere", {}, false, "a\003b", {"a", Key::kEscape, "b"}},
+      {"the other picture characters in a name field",
+       {},
+       true,
+       "\x01\x02\x04\x05\x06\x0e\x13",
+       {"\x01", "\x02", "\x04", "\x05", "\x06", "\x0e", "\x13"}},
+      {"the other picture characters elsewhere",
+       {},
+       false,
+       "\x01\x02\x04\x05\x06\x0e\x13",
+       {"\x01", "\x02", "\x04", "\x05", "\x06", "\x0e", "\x13"}},
+      {"Escape stays Escape in a name field", {}, true, "\x1b", {Key::kEscape}},
+      {"interrupt moved to Ctrl+X, in a name field",
+       {0x18, 0x1c, 0x1a},
+       true,
+       "\x03\x18",
+       {"\x03", "\x18"}},
+  };
+  for (const auto& c : cases) {
+    KeyParser p(true, c.control);
+    p.Feed(c.bytes, 0);
+    p.SetTextEntry(c.text_entry);
+    std::vector<std::string> keys;
+    for (std::string k; !(k = p.Next(1.0)).empty();) keys.push_back(k);
+    EXPECT_EQ(keys, c.keys) << c.what;
+    EXPECT_EQ(p.TakeRequest(), Request::kNone) << c.what;
+  }
+  // Switched off again: Escape once more.
+  KeyParser p;
+  p.SetTextEntry(true);
+  p.Feed("\x03\x03", 0);
+  EXPECT_EQ(p.Next(1.0), "\x03");
+  p.SetTextEntry(false);
+  EXPECT_EQ(p.Next(1.0), Key::kEscape);
 }
 
 TEST(KeyParser, TypedUtf8BecomesCodePage437) {
@@ -204,6 +258,122 @@ TEST(KeyParser, SequenceCutShortGivesEscapeAndTheRestAsKeys) {
   EXPECT_EQ(p.Next(5.06), Key::kEscape);
   EXPECT_EQ(p.Next(5.06), "[");
   EXPECT_EQ(p.Next(5.06), "");
+}
+
+// Events as short texts, so that a table of cases reads at a glance: a key as
+// its text, a mouse event as "press L 5,12" (row, column), "release - 5,12",
+// "wheel up 3,4".
+std::string Describe(const Event& e) {
+  if (e.IsKey()) return e.key;
+  if (!e.IsMouse()) return "?";
+  static const char* const kButtons[] = {"L", "M", "R", "-"};
+  const std::string cell = std::to_string(e.row) + "," + std::to_string(e.col);
+  switch (e.action) {
+    case MouseAction::kPress:
+      return std::string("press ") + kButtons[static_cast<int>(e.button)] + " " + cell;
+    case MouseAction::kRelease:
+      return std::string("release ") + kButtons[static_cast<int>(e.button)] + " " + cell;
+    case MouseAction::kWheelUp:
+      return "wheel up " + cell;
+    case MouseAction::kWheelDown:
+      return "wheel down " + cell;
+  }
+  return "?";
+}
+
+std::vector<std::string> EventsOf(std::string_view bytes, double read_at = 1.0) {
+  KeyParser p;
+  p.Feed(bytes, 0);
+  std::vector<std::string> out;
+  for (Event e; (e = p.NextEvent(read_at)).kind != EventKind::kNone;) out.push_back(Describe(e));
+  return out;
+}
+
+// Mouse reports give mouse events and never a typed key: a report the game has no
+// use for (motion, the sideways wheel, a broken one) gives nothing at all.
+TEST(KeyParser, MouseReportsAreEventsNeverKeys) {
+  const std::string x10 = "\x1b[M";
+  struct Case {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> events;
+  } cases[] = {
+      {"SGR press and release", "\x1b[<0;12;5M\x1b[<0;12;5m", {"press L 5,12", "release L 5,12"}},
+      {"SGR middle and right", "\x1b[<1;1;1M\x1b[<2;80;25M", {"press M 1,1", "press R 25,80"}},
+      {"SGR wheel", "\x1b[<64;3;4M\x1b[<65;3;4M", {"wheel up 4,3", "wheel down 4,3"}},
+      {"SGR with Shift, Alt or Ctrl held",
+       "\x1b[<4;2;2M\x1b[<24;2;2M",
+       {"press L 2,2", "press L 2,2"}},
+      {"SGR beyond 223", "\x1b[<0;300;250M", {"press L 250,300"}},
+      {"SGR motion and sideways wheel dropped", "\x1b[<32;5;5M\x1b[<35;6;6M\x1b[<66;1;1Ma", {"a"}},
+      {"SGR broken: too few, too many, empty, five digits, letters",
+       "\x1b[<0;5M\x1b[<0;1;2;3M\x1b[<0;;5M\x1b[<0;12345;5M\x1b[<0;1;2xb",
+       {"b"}},
+      {"SGR cell 0 dropped", "\x1b[<0;0;5M\x1b[<0;5;0Mc", {"c"}},
+      {"X10 press and release", x10 + " +%" + x10 + "#+%", {"press L 5,11", "release - 5,11"}},
+      {"X10 wheel", x10 + "`!!" + x10 + "a!!", {"wheel up 1,1", "wheel down 1,1"}},
+      {"X10 largest cell", x10 + " \xff\xff", {"press L 223,223"}},
+      {"X10 coordinate bytes below 33 dropped", x10 + " \x1f!" + x10 + "  !d", {"d"}},
+      {"X10 bytes that look like keys stay a report", x10 + " HHz", {"press L 40,40", "z"}},
+      {"X10 button byte below 32 dropped", x10 + "\x01!!e", {"e"}},
+      {"keys around a report",
+       "q\x1b[<0;1;1Mr" + x10 + " !!s",
+       {"q", "press L 1,1", "r", "press L 1,1", "s"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(EventsOf(c.bytes), c.events) << c.what;
+}
+
+// A report whose bytes come in several reads is joined within the Escape's wait;
+// one cut short is dropped whole once the wait is over, its bytes never typed.
+TEST(KeyParser, MouseReportsSplitOrCutShort) {
+  KeyParser p;
+  p.Feed("\x1b[M", 1.0);
+  EXPECT_EQ(p.NextEvent(1.01).kind, EventKind::kNone);
+  p.Feed(" ", 1.02);
+  p.Feed("A", 1.03);
+  EXPECT_EQ(p.NextEvent(1.03).kind, EventKind::kNone);
+  p.Feed("B", 1.04);
+  EXPECT_EQ(Describe(p.NextEvent(1.04)), "press L 34,33");
+
+  struct Case {
+    const char* what;
+    std::string bytes;
+  } cut[] = {
+      {"X10 with two bytes of three", "\x1b[M H"},
+      {"X10 with its button byte only", "\x1b[M "},
+      {"SGR without its final letter", "\x1b[<0;12;5"},
+  };
+  for (const auto& c : cut) {
+    KeyParser q;
+    q.Feed(c.bytes, 2.0);
+    EXPECT_EQ(q.NextEvent(2.01).kind, EventKind::kNone) << c.what;
+    EXPECT_EQ(Describe(q.NextEvent(2.1)), "?") << c.what << ": a byte of it read as a key";
+    q.Feed("k", 2.2);
+    EXPECT_EQ(q.Next(2.2), "k") << c.what;
+  }
+}
+
+// A reader that knows only keys skips the mouse: Next gives the keys around it.
+TEST(KeyParser, KeyReaderSkipsMouseEvents) {
+  EXPECT_EQ(KeysOf("\x1b[<0;1;1Ma\x1b[M !!\x1b[<64;1;1Mb"), (std::vector<std::string>{"a", "b"}));
+}
+
+TEST(Event, KeyTextsAreKeysOrPrintableCharacters) {
+  struct Case {
+    std::string key;
+    EventKind kind;
+  } cases[] = {
+      {"a", EventKind::kChar},
+      {" ", EventKind::kChar},
+      {"\x82", EventKind::kChar},
+      {Key::kEnter, EventKind::kKey},
+      {Key::kBackspace, EventKind::kKey},
+      {"\x7f", EventKind::kKey},
+      {Key::kF1, EventKind::kKey},
+      {AltKey('x'), EventKind::kKey},
+      {"", EventKind::kNone},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Event::OfKey(c.key).kind, c.kind) << c.key;
 }
 
 TEST(Cp437, EveryCodeShowsAsAPrintableCharacter) {

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -79,6 +81,34 @@ TEST_F(AlsaTest, TheSpeakerPlaysIntoTheDefaultDevice) {
   err.Restore();
   EXPECT_TRUE(testing::PitchesAre({1047, 1319, 1568, 220}, Recorded()));
   EXPECT_EQ("", dir.Read("stderr.txt"));
+}
+
+bool MapsSoundLibrary() {
+  std::ifstream maps("/proc/self/maps");
+  std::stringstream text;
+  text << maps.rdbuf();
+  return text.str().find("libasound") != std::string::npos;
+}
+
+// In a fresh process of its own, so that no other test has loaded the library yet.
+TEST_F(AlsaTest, TheLibraryIsLoadedByTheFirstTuneOnly) {
+  UseConfig("pcm.!default { type null }\n");
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        if (MapsSoundLibrary()) std::_Exit(2);
+        auto speaker = MakeSpeaker();
+        speaker->Play("MBT200");  // no notes
+        std::this_thread::sleep_for(milliseconds(50));
+        if (MapsSoundLibrary()) std::_Exit(3);
+        speaker->Play("MBO4C");
+        for (int i = 0; i < 300 && !MapsSoundLibrary(); ++i) {
+          std::this_thread::sleep_for(milliseconds(10));
+        }
+        std::_Exit(MapsSoundLibrary() ? 0 : 4);
+      },
+      ::testing::ExitedWithCode(0), "")
+      << "2: mapped at start, 3: mapped by a tune without notes, 4: not loaded by a tune";
 }
 
 TEST_F(AlsaTest, WithoutADeviceTheGameGoesOnSilentlyAndNothingIsPrinted) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -155,6 +156,40 @@ TEST(Speaker, OpeningTheDeviceDoesNotHoldUpTheGame) {
   EXPECT_LT(MillisecondsSince(start), 50.0);
   ASSERT_TRUE(Eventually([&] { return Heard(device, 1); }));
   EXPECT_TRUE(testing::PitchesAre({1760}, device.Samples()));
+}
+
+TEST(Speaker, TheDeviceIsOpenedWhenTheFirstNotesArePlayedAndOnlyOnce) {
+  Device device;
+  std::atomic<int> opened{0};
+  Speaker speaker([&] {
+    ++opened;
+    return std::make_unique<FakeSink>(device);
+  });
+  std::this_thread::sleep_for(milliseconds(20));
+  EXPECT_EQ(0, opened) << "opened before any tune";
+  speaker.Play("MBT200");  // settings only: no note to play
+  std::this_thread::sleep_for(milliseconds(20));
+  EXPECT_EQ(0, opened) << "opened for a tune without notes";
+  speaker.Play("MBMSO4A");
+  speaker.Play("MBO2C");
+  ASSERT_TRUE(Eventually([&] { return Heard(device, 2); }));
+  EXPECT_EQ(1, opened);
+  EXPECT_TRUE(testing::PitchesAre({1760, 262}, device.Samples()));
+}
+
+TEST(Speaker, OneThatNeverPlayedEndsAtOnce) {
+  Device device;
+  bool opened = false;
+  const auto start = Clock::now();
+  {
+    Speaker speaker([&] {
+      opened = true;
+      return std::make_unique<FakeSink>(device);
+    });
+    speaker.Play("");
+  }
+  EXPECT_LT(MillisecondsSince(start), 50.0);
+  EXPECT_FALSE(opened);
 }
 
 TEST(Speaker, ATuneThatDoesNotFitIntoTheQueueIsDropped) {

@@ -92,5 +92,29 @@ TEST(TavrixTune, UsageErrors) {
   EXPECT_EQ(0, RunTool({"--help"}));
 }
 
+// What tavrix-tune prints of its output file's name has its control bytes quoted,
+// whether the file was written or not.
+TEST(TavrixTune, ControlBytesOfTheFileNameAreQuoted) {
+  testing::TempDir dir;
+  const struct {
+    std::string file;
+    const char* printed;
+  } cases[] = {
+      {"x\x1b]0;owned\x07.wav", "x\\x1b]0;owned\\x07.wav: 1 notes"},
+      {"no\x1b[2J/such.wav", "tavrix-tune: cannot write "},
+  };
+  for (const auto& c : cases) {
+    const std::string command =
+        std::string(TAVRIX_TUNE_PROGRAM) + " C '" + (dir.Path() / c.file).string() + "' 2>&1";
+    FILE* p = popen(command.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string out;
+    for (int ch = fgetc(p); ch != EOF; ch = fgetc(p)) out += static_cast<char>(ch);
+    pclose(p);
+    EXPECT_NE(out.find(c.printed), std::string::npos) << out;
+    EXPECT_EQ(out.find('\x1b'), std::string::npos) << out;
+  }
+}
+
 }  // namespace
 }  // namespace tavrix

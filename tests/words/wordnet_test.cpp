@@ -123,6 +123,54 @@ TEST(WordNetLookup, ManyWordsAtOnceAsOneByOne) {
   }
 }
 
+// A word's parts of speech come the most used first (the most senses met in
+// tagged text), those used alike in the order noun, verb, adjective, adverb; the
+// senses of each in WordNet's order.
+TEST(WordNetLookup, PartsOfSpeechTheMostUsedFirst) {
+  using testing::RankedPart;
+  const auto files = testing::RankedFiles({
+      {"lead", 'n', "1", {"a soft metal", "a leash"}},
+      {"lead", 'v', "5", {"take somebody somewhere", "be ahead", "cause to undergo"}},
+      {"race", 'n', "4", {"a contest of speed"}},
+      {"race", 'v', "2", {"compete in a race"}},
+      {"tie", 'n', "0", {"a cord"}},
+      {"tie", 'v', "0", {"fasten with a cord"}},
+      {"fast", 'a', "2", {"acting quickly"}},
+      {"fast", 'r', "2", {"quickly"}},
+      {"fast", 'v', "1", {"abstain from food"}},
+      {"still", 'n', "1", {"a quiet"}},
+      {"still", 'v', "1", {"make calm"}},
+      {"still", 'a', "3", {"not moving"}},
+      {"still", 'r', "3", {"even now"}},
+      {"odd", 'n', "x", {"an odd thing"}},  // a count that is no number counts as none
+      {"odd", 'v', "1", {"be odd"}},
+      {"lone", 'n', "99999999999999999999", {"too many to read"}},
+      {"lone", 'v', "1", {"be alone"}},
+  });
+  WordNet wn(Views(files));
+  const struct {
+    const char* word;
+    V parts;
+  } cases[] = {
+      {"LEAD", V{"verb lead: take somebody somewhere / be ahead / cause to undergo",
+                 "noun lead: a soft metal / a leash"}},
+      // Inflected forms take the order of their base forms.
+      {"LEADS", V{"verb lead: take somebody somewhere / be ahead / cause to undergo",
+                  "noun lead: a soft metal / a leash"}},
+      {"RACE", V{"noun race: a contest of speed", "verb race: compete in a race"}},
+      {"TIE", V{"noun tie: a cord", "verb tie: fasten with a cord"}},
+      {"FAST",
+       V{"adj. fast: acting quickly", "adv. fast: quickly", "verb fast: abstain from food"}},
+      {"STILL", V{"adj. still: not moving", "adv. still: even now", "noun still: a quiet",
+                  "verb still: make calm"}},
+      {"ODD", V{"verb odd: be odd", "noun odd: an odd thing"}},
+      {"LONE", V{"verb lone: be alone", "noun lone: too many to read"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Summaries(wn.Lookup(c.word)), c.parts) << c.word;
+  EXPECT_EQ(wn.Lookup("lead").parts[0].tagged_senses, 5);
+  EXPECT_EQ(wn.Lookup("lead").parts[1].tagged_senses, 1);
+}
+
 TEST(WordNetLookup, DefinitionsPerPartAreCapped) {
   WordNet wn(kDictFixture);
   const WordMeanings m = wn.Lookup("ring");
@@ -315,6 +363,30 @@ TEST(WordNetInstalled, FindsBaseForms) {
   EXPECT_EQ(baked.parts[0].part, PartOfSpeech::kVerb);
   EXPECT_EQ(baked.parts[0].base, "bake");
   EXPECT_FALSE(wn.Lookup("QZXV").Found());
+}
+
+// Words used more as verbs than as nouns, and one the other way round.
+TEST(WordNetInstalled, TheMostUsedPartOfSpeechFirst) {
+  WordNet wn{std::filesystem::path(kWordNetFolder)};
+  ASSERT_EQ(wn.State(), WordNetState::kReady) << "wordnet-base is not installed";
+  const struct {
+    const char* word;
+    std::vector<PartOfSpeech> parts;
+    const char* first;
+  } cases[] = {
+      {"SEE", {PartOfSpeech::kVerb, PartOfSpeech::kNoun}, "perceive by sight or have the power"},
+      {"BEAR", {PartOfSpeech::kVerb, PartOfSpeech::kNoun}, "have"},
+      {"LEAD", {PartOfSpeech::kVerb, PartOfSpeech::kNoun}, "take somebody somewhere"},
+      {"RACE", {PartOfSpeech::kNoun, PartOfSpeech::kVerb}, "any competition"},
+  };
+  for (const auto& c : cases) {
+    const WordMeanings m = wn.Lookup(c.word);
+    std::vector<PartOfSpeech> parts;
+    for (const PartMeanings& p : m.parts) parts.push_back(p.part);
+    EXPECT_EQ(parts, c.parts) << c.word;
+    ASSERT_FALSE(m.parts.empty()) << c.word;
+    EXPECT_TRUE(m.parts[0].definitions.at(0).starts_with(c.first)) << m.parts[0].definitions[0];
+  }
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ bool CheckArtFile(const std::filesystem::path& path, const std::string& name, Ar
   LineReader file(path);
   if (!file.IsOpen()) {
     out.unreadable = true;
-    out.unreadable_messages.push_back("cannot read " + name);
+    out.unreadable_messages.push_back("cannot read " + name + ": " + ReadErrorText(file.Error()));
     return false;
   }
   art = ArtFile{};

@@ -113,7 +113,8 @@ class Checker {
     LineReader file(path_);
     if (!file.IsOpen()) {
       out_.unreadable = true;
-      out_.unreadable_messages.push_back("cannot read " + file_);
+      out_.unreadable_messages.push_back("cannot read " + file_ + ": " +
+                                         ReadErrorText(file.Error()));
       return false;
     }
     do {

@@ -1,6 +1,7 @@
 // Collecting and printing the checker's findings.
 #include <algorithm>
 
+#include "console/quoted_bytes.h"
 #include "tavrix_check/check.h"
 
 namespace tavrix::check {
@@ -21,22 +22,7 @@ void Findings::Warning(const std::string& file, int line, std::string message) {
   items.push_back(Diagnostic{file, line, Severity::kWarning, std::move(message)});
 }
 
-std::string Printable(std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string out;
-  out.reserve(text.size());
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c >= 32 && c < 127) {
-      out += ch;
-    } else {
-      out += "\\x";
-      out += kHex[c >> 4];
-      out += kHex[c & 15];
-    }
-  }
-  return out;
-}
+std::string Printable(std::string_view text) { return QuotedBytes(text); }
 
 std::string Format(const Diagnostic& d) {
   return Printable(d.file) + ":" + std::to_string(d.line) +

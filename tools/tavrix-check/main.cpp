@@ -26,6 +26,15 @@ int main(int argc, char** argv) {
     std::cerr << kUsage;
     return argc > 3 ? 2 : 0;
   }
+  // An empty name (an unset variable in a script) is never taken for no file.
+  for (int i = 1; i < argc; ++i) {
+    if (*argv[i] == '\0') {
+      std::cerr << "tavrix-check: the name of the " << (i == 1 ? "catalogue" : "art file")
+                << " is empty\n"
+                << kUsage;
+      return 2;
+    }
+  }
   // Files found in the current folder are shown by their names alone.
   auto shown = [](const std::filesystem::path& p) {
     return p.parent_path() == "." ? p.filename().string() : p.string();

@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "builder_words.h"
 #include "builtin_lists.h"
@@ -47,10 +49,11 @@ constexpr const char* kUsage =
     "                       that input's avoid, noboard and deny lines apply too\n"
     "  --daily YYYY-MM-DD   print that day's puzzle block instead, made from the word\n"
     "                       file the game uses: the one given with --word-file, else\n"
-    "                       TXWORDS.DAT of the player's data folder\n"
-    "                       ($XDG_DATA_HOME/tavrix or ~/.local/share/tavrix), else the\n"
-    "                       installed one; with --scowl or --input, the word file\n"
-    "                       those lists make (standard error names the file used)\n"
+    "                       TXWORDS.DAT of the current folder, else of the player's\n"
+    "                       data folder ($XDG_DATA_HOME/tavrix or\n"
+    "                       ~/.local/share/tavrix), else the installed one; with\n"
+    "                       --scowl or --input, the word file those lists make\n"
+    "                       (standard error names the file used)\n"
     "  --help               this text\n"
     "The catalogue is checked as the game reads it before it is written: warnings are\n"
     "shown, and a catalogue with errors is not written. Exit status: 0 written, 1 not\n"
@@ -135,6 +138,41 @@ int WriteText(const std::string& text, const std::string& output) {
   return 0;
 }
 
+// The file of the current folder the game would read as name (in any case), or ""
+// when there is none. A name that is there but cannot be looked into (a link to
+// itself, a link into a folder that may not be read) counts as there: reading it
+// then says what is wrong with it.
+std::string FolderFile(std::string_view name) {
+  const std::filesystem::path found = DataDir(".").Find(name);
+  std::error_code ec;
+  const std::filesystem::file_status st = std::filesystem::symlink_status(found, ec);
+  if (ec || !std::filesystem::exists(st)) return "";
+  return found.filename().string();
+}
+
+// Status 2, after saying so, when target is one of the inputs (each an option
+// and the file it names for reading, "" when none): the builder never writes over
+// a file it reads. Nothing when target is none of them.
+std::optional<int> WritesOverInput(
+    const std::string& target, std::initializer_list<std::pair<const char*, std::string>> inputs) {
+  for (const auto& [option, input] : inputs) {
+    std::error_code ec;
+    if (!target.empty() && !input.empty() && std::filesystem::equivalent(target, input, ec)) {
+      Say(target + " is the file " + option + " reads; it is never written over (nothing written)");
+      return 2;
+    }
+  }
+  return std::nullopt;
+}
+
+// Status 2, after saying why, when the file at path cannot be opened for reading.
+std::optional<int> Unreadable(const std::string& path) {
+  std::string error;
+  if (gen::CanOpenForReading(path, error)) return std::nullopt;
+  Say(error);
+  return 2;
+}
+
 // The word file the SCOWL lists make, with the built-in lists, --denylist and, with
 // --input, that input's lists applied. False when it says why it cannot.
 bool WordFileFromScowl(const Options& o, std::string& text) {
@@ -151,6 +189,9 @@ bool WordFileFromScowl(const Options& o, std::string& text) {
 
 // --word-file without --daily: writes the word file.
 int MakeWordFile(const Options& o) {
+  if (auto refused =
+          WritesOverInput(o.word_file, {{"--input", o.input}, {"--denylist", o.denylist}}))
+    return *refused;
   std::string text;
   if (!WordFileFromScowl(o, text)) return 2;
   gen::Lexicon back;
@@ -174,15 +215,19 @@ std::filesystem::path PlayersDataFolder() {
   return {};
 }
 
-// The word file the game plays today's puzzle from: the data folder's, else the
-// installed one; "" when there is neither.
+// The word file the game plays today's puzzle from: the current folder's (the
+// game started here plays in it), else the player's data folder's (where the
+// tavrix command starts it), else the installed one; "" when there is none. As
+// with FolderFile, a name that is there but cannot be looked into counts as there.
 std::string GamesWordFile() {
-  std::error_code ec;
+  if (std::string here = FolderFile(gen::kWordFileName); !here.empty()) return here;
   for (const std::filesystem::path& folder :
        {PlayersDataFolder(), std::filesystem::path(TAVRIX_INSTALLED_DATA)}) {
     if (folder.empty()) continue;
     const std::filesystem::path file = DataDir(folder).Find(gen::kWordFileName);
-    if (std::filesystem::is_regular_file(file, ec)) return file.string();
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::symlink_status(file, ec);
+    if (!ec && std::filesystem::exists(st)) return file.string();
   }
   return "";
 }
@@ -201,6 +246,9 @@ int MakeDaily(const Options& o) {
         "; give --word-file FILE, or --scowl DIR to make one from the lists");
     return 2;
   }
+  if (auto refused = WritesOverInput(
+          o.output, {{"--word-file", file}, {"--input", o.input}, {"--denylist", o.denylist}}))
+    return *refused;
   if (!file.empty()) {
     Say("the puzzle of " + o.daily + " from " + file);
     if (!gen::ReadWordFile(file, words, error)) {
@@ -256,6 +304,8 @@ int main(int argc, char** argv) {
       if (!ParseNumber(value, *number) || *number < 0) return Usage(arg + " needs a whole number");
       o.seed_given = o.seed_given || arg == "--seed";
     } else if (text) {
+      // An empty value (an unset variable in a script) is never taken for no option.
+      if (*value == '\0') return Usage(arg + " needs a value, and it is empty");
       *text = value;
       o.scowl_given = o.scowl_given || arg == "--scowl";
     } else {
@@ -283,7 +333,13 @@ int main(int argc, char** argv) {
                        static_cast<int>(o.collection_size), static_cast<std::uint64_t>(o.seed),
                        BuiltinNames());
   }
-  if (graphics.empty() && std::filesystem::exists("GRAPHICS.DAT")) graphics = "GRAPHICS.DAT";
+  if (graphics.empty()) graphics = FolderFile("GRAPHICS.DAT");
+  if (auto refused = WritesOverInput(
+          o.output, {{"--input", o.input}, {"--graphics", graphics}, {"--denylist", o.denylist}}))
+    return *refused;
+  if (!graphics.empty()) {
+    if (auto unreadable = Unreadable(graphics)) return *unreadable;
+  }
 
   BuilderWords w;
   if (!LoadWords(o, w)) return 2;

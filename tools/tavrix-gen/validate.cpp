@@ -15,8 +15,12 @@ namespace {
 // A private folder for the file under test, removed again when done.
 class TempDir {
  public:
+  // Under TMPDIR, or /tmp when that names no folder.
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "tavrix-gen-XXXXXX").string();
+    std::error_code ec;
+    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+    if (ec) base = "/tmp";
+    std::string pattern = (base / "tavrix-gen-XXXXXX").string();
     if (char* made = mkdtemp(pattern.data())) path_ = made;
   }
   ~TempDir() {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "console/quoted_bytes.h"
 #include "console/tunes/music.h"
 #include "console/tunes/square_wave.h"
 #include "console/tunes/wav.h"
@@ -63,10 +64,10 @@ int main(int argc, char** argv) {
   }
   const std::vector<std::int16_t> samples = tavrix::RenderEvents(events);
   if (!tavrix::WriteWav(args.out, samples, tavrix::kSampleRate)) {
-    std::cerr << "tavrix-tune: cannot write " << args.out << "\n";
+    std::cerr << "tavrix-tune: cannot write " << tavrix::QuotedBytes(args.out) << "\n";
     return 1;
   }
-  std::cout << args.out << ": " << events.size() << " notes, "
+  std::cout << tavrix::QuotedBytes(args.out) << ": " << events.size() << " notes, "
             << static_cast<double>(samples.size()) / tavrix::kSampleRate << " s\n";
   return 0;
 }

@@ -11,9 +11,10 @@ namespace tavrix {
 bool HaveAlsa();
 
 // Opens the named ALSA playback device (the game uses "default") without blocking,
-// 44100 Hz mono 16-bit, about 50 ms of latency. nullptr when there is no such
-// device, it is busy, or the program was built without ALSA. Nothing ALSA prints
-// reaches the terminal.
+// 44100 Hz mono 16-bit, about 50 ms of latency; the first call loads the ALSA
+// library. nullptr when the library cannot be loaded, there is no such device, it
+// is busy, or the program was built without ALSA. Nothing ALSA prints reaches the
+// terminal.
 std::unique_ptr<PcmSink> OpenAlsaSink(const char* device);
 
 }  // namespace tavrix

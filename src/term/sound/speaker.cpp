@@ -18,11 +18,10 @@ constexpr std::int64_t kTailSamples = kSampleRate * 80 / 1000;
 
 }  // namespace
 
-Speaker::Speaker(SinkOpener open_sink) {
-  thread_ = std::thread([this, open = std::move(open_sink)] { Run(open); });
-}
+Speaker::Speaker(SinkOpener open_sink) : open_sink_(std::move(open_sink)) {}
 
 Speaker::~Speaker() {
+  if (!thread_.joinable()) return;
   {
     std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -35,6 +34,8 @@ Speaker::~Speaker() {
 void Speaker::Play(std::string_view music) {
   const std::vector<NoteEvent> notes = ParseMusic(music, state_);
   if (notes.empty() || no_device_) return;
+  // The first notes start the audio thread, which opens the device.
+  if (!thread_.joinable()) thread_ = std::thread([this] { Run(open_sink_); });
   {
     std::lock_guard lock(mutex_);
     if (!queue_.empty() && queue_.size() + notes.size() > kQueueNotes) return;

@@ -24,10 +24,11 @@ class Speaker : public Sound {
   // Notes that may wait to be played, like the PC speaker's note buffer.
   static constexpr std::size_t kQueueNotes = 32;
 
-  // Starts the audio thread, which opens the output with open_sink; when that gives
-  // nullptr (no device, or it is busy) every tune is silently dropped.
+  // Keeps open_sink for the audio thread, which the first tune with notes starts
+  // and which opens the output with it; when that gives nullptr (no device, or it
+  // is busy) every tune is silently dropped. Until then nothing is opened.
   explicit Speaker(SinkOpener open_sink);
-  // Stops the sound at once and joins the audio thread.
+  // Stops the sound at once and joins the audio thread, if it was started.
   ~Speaker() override;
   Speaker(const Speaker&) = delete;
   Speaker& operator=(const Speaker&) = delete;
@@ -35,6 +36,7 @@ class Speaker : public Sound {
   // Parses music with the state the previous tunes left and queues its notes behind
   // those still waiting; returns at once. A tune that does not fit into the queue is
   // dropped rather than waited for (an empty queue takes any tune). One thread only.
+  // The first tune also starts the audio thread.
   void Play(std::string_view music) override;
 
  private:
@@ -46,7 +48,8 @@ class Speaker : public Sound {
   bool Feed(PcmSink& sink, std::span<const std::int16_t> samples);
   void GiveUp();  // no device: drop what is queued and all later tunes
 
-  MusicState state_;  // used by Play only, carried from tune to tune
+  SinkOpener open_sink_;  // used by the audio thread only, once started
+  MusicState state_;      // used by Play only, carried from tune to tune
   std::mutex mutex_;
   std::condition_variable wake_;
   std::deque<NoteEvent> queue_;  // guarded by mutex_
@@ -62,8 +65,8 @@ class SilentSound : public Sound {
   void Play(std::string_view) override {}
 };
 
-// The game's sound: a Speaker on ALSA's "default" device; a SilentSound when the
-// program was built without ALSA.
+// The game's sound: a Speaker on ALSA's "default" device, which loads ALSA when the
+// first tune plays; a SilentSound when the program was built without ALSA.
 std::unique_ptr<Sound> MakeSpeaker();
 
 }  // namespace tavrix
