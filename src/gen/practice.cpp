@@ -2,39 +2,33 @@
 #include "gen/practice.h"
 
 #include <cctype>
+#include <cstdint>
+
+#include "gen/plan.h"
+#include "gen/puzzle.h"
+#include "gen/word_file.h"
 
 namespace tavrix::gen {
 
 namespace {
 
-// The builder makes a puzzle from a day: seed n is the day n days after this one,
-// far beyond any day a daily puzzle is played on, and the weekday of that day
-// gives its keyword's length as it does for the daily puzzle.
-constexpr CalendarDate kPracticeDays{5000, 1, 1};
+// Mixed into the seed, so that practice draws are not the daily puzzle's.
+constexpr std::uint64_t kPracticeSalt = 0x7072616374696365ULL;
 
 std::string RangeText() {
   return "a practice seed is a number from " + std::to_string(kFirstPracticeSeed) + " to " +
          std::to_string(kLastPracticeSeed);
 }
 
-// The block's own name and note replaced by the practice puzzle's: the header
-// line begins "{" name "|", the closer is "{/" name "}", the note is line 2.
-bool Rename(DailyPuzzle& p, long long seed) {
-  const std::string practice(kPracticeName);
-  std::string& b = p.block;
-  const std::string opener = "{" + p.name + "|";
-  const std::string closer = "{/" + p.name + "}";
-  const std::size_t note = b.find("\r\n");
-  const std::size_t end = b.rfind(closer);
-  if (!b.starts_with(opener) || note == std::string::npos || end == std::string::npos) {
-    return false;
+// The reasons name the file by its path; the player knows it by its name.
+std::string Shown(std::string error, const std::filesystem::path& path,
+                  std::string_view shown_name) {
+  const std::string full = path.string();
+  for (std::size_t at = error.find(full); !full.empty() && at != std::string::npos;
+       at = error.find(full, at + shown_name.size())) {
+    error.replace(at, full.size(), shown_name);
   }
-  const std::size_t note_end = b.find("\r\n", note + 2);
-  b.replace(end, closer.size(), "{/" + practice + "}");
-  b.replace(note + 2, note_end - note - 2, "A practice puzzle, seed " + std::to_string(seed) + ".");
-  b.replace(0, opener.size(), "{" + practice + "|");
-  p.name = practice;
-  return true;
+  return error.empty() ? "the word file cannot be read" : error;
 }
 
 }  // namespace
@@ -52,24 +46,45 @@ std::optional<long long> ParsePracticeSeed(std::string_view text, std::string* w
   return std::nullopt;
 }
 
+int PracticeKeywordLength(long long seed) {
+  // Seed n takes the shape of weekday n mod 7: four letters once a week, seven twice.
+  return ShapeOfDay(static_cast<int>(seed % 7)).keyword_length;
+}
+
 DailyPuzzle MakePracticePuzzleFromFile(const std::filesystem::path& path,
                                        std::string_view shown_name, long long seed) {
+  DailyPuzzle out;
   if (seed < kFirstPracticeSeed || seed > kLastPracticeSeed) {
-    return DailyPuzzle{"", "", RangeText() + ", not " + std::to_string(seed)};
+    out.error = RangeText() + ", not " + std::to_string(seed);
+    return out;
   }
-  const CalendarDate day = DateOfDay(DaysSinceEpoch(kPracticeDays) + seed);
-  DailyPuzzle p = MakeDailyPuzzleFromFile(path, shown_name, day);
-  const std::string seed_text = "seed " + std::to_string(seed);
-  if (p.Made() && !Rename(p, seed)) p.error = "the puzzle of " + seed_text + " was not made whole";
-  if (!p.Made()) {
-    // The reason speaks of the seed, not of the day behind it.
-    const std::string date = IsoDateText(day);
-    for (std::size_t at = p.error.find(date); at != std::string::npos; at = p.error.find(date)) {
-      p.error.replace(at, date.size(), seed_text);
-    }
-    p.block.clear();
+  Lexicon words;
+  std::string error;
+  if (!ReadWordFile(path, words, error)) {
+    out.error = Shown(error, path, shown_name);
+    return out;
   }
-  return p;
+  const int length = PracticeKeywordLength(seed);
+  std::optional<Puzzle> p =
+      PuzzleFromSeed(words, kPracticeSalt ^ static_cast<std::uint64_t>(seed), length);
+  if (!p) {
+    out.error = "no practice puzzle of seed " + std::to_string(seed) + " with " +
+                std::to_string(length) + " letters could be made from these words";
+    return out;
+  }
+  out.name = std::string(kPracticeName);
+  p->name = out.name;
+  p->note = "A practice puzzle, seed " + std::to_string(seed) + ".";
+  const auto& themes = DefaultThemes();
+  p->theme = themes[static_cast<std::size_t>(seed) % themes.size()];
+  p->time_limit = 0;
+  p->tries = 0;
+  p->difficulty = p->base_difficulty;
+  for (const auto& line : PuzzleBlock(*p)) {
+    out.block += line;
+    out.block += "\r\n";
+  }
+  return out;
 }
 
 }  // namespace tavrix::gen

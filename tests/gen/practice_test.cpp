@@ -72,6 +72,7 @@ TEST(PracticePuzzle, EachSeedGivesItsOwnPuzzleAgainAndTheGameLoadsIt) {
     EXPECT_EQ(loaded->invalid_limit, 0);
     EXPECT_FALSE(loaded->next);
     EXPECT_GE(loaded->BoardWordsTotal(), 4);
+    EXPECT_EQ(static_cast<int>(loaded->words.keyword.size()), PracticeKeywordLength(seed)) << seed;
     lengths.insert(loaded->words.keyword.size());
     keywords.insert(loaded->words.keyword);
   }
