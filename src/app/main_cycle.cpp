@@ -17,6 +17,30 @@
 
 namespace tavrix {
 
+namespace {
+
+// The selected puzzle, with what its end screens can show: the puzzle's words, a
+// new practice puzzle and the calendar.
+ScreenResult Play(const Platform& platform, ProgramState& state) {
+  Io& io = platform.io;
+  PlayContext play{
+      io,
+      platform.dir,
+      platform.files,
+      state.catalogue,
+      state.players,
+      state.selection,
+      state.tunes,
+      state.status_column,
+      state.display,
+      [&io](const std::vector<PuzzleWord>& words) { ShowPuzzleWords(io, words, kWordNetFolder); },
+      [&io, &platform](std::string& why) { return MakePractice(platform.dir, io.random, why); },
+      [&io, &state] { ShowCalendar(io, state.players); }};
+  return PlayPuzzle(play);
+}
+
+}  // namespace
+
 ScreenResult RunStep(const ScreenResult& from, const Platform& platform, ProgramState& state) {
   Io& io = platform.io;
   switch (from.go) {
@@ -45,24 +69,8 @@ ScreenResult RunStep(const ScreenResult& from, const Platform& platform, Program
       DrawLoadingBox(io.screen);
       io.display.Show();
       [[fallthrough]];
-    case Go::kPlayNow: {
-      PlayContext play{
-          io,
-          platform.dir,
-          platform.files,
-          state.catalogue,
-          state.players,
-          state.selection,
-          state.tunes,
-          state.status_column,
-          state.display,
-          [&io](const std::vector<PuzzleWord>& words) {
-            ShowPuzzleWords(io, words, kWordNetFolder);
-          },
-          [&io, &platform](std::string& why) { return MakePractice(platform.dir, io.random, why); },
-          [&io, &state] { ShowCalendar(io, state.players); }};
-      return PlayPuzzle(play);
-    }
+    case Go::kPlayNow:
+      return Play(platform, state);
     case Go::kCalendar:
       ShowCalendar(io, state.players);
       DrawBackdrop(io.screen);
