@@ -71,6 +71,12 @@ ScreenResult StartUp(Io& io, ProgramState& state, const DataDir& dir, FileOps& f
     con.MoveTo(progress_row, col);
     con.Write(text);
   });
+  // A catalogue the reader stopped in (a line beyond its cap, a read error) is not
+  // played in part.
+  if (catalogue.Error() != 0) {
+    return EndProgram(con,
+                      "FATAL ERROR: Cannot load TXPUZ.DAT: " + ReadErrorText(catalogue.Error()), 1);
+  }
   io.display.Show();  // the title screen with the catalogue's progress
 
   PlayerMenuContext menu{io, dir, files, state.players, state.player_menu_mode};

@@ -200,6 +200,39 @@ TEST_F(StartUpTest, UnreadablePlayerDatabaseEndsTheProgramUntouched) {
   }
 }
 
+// A data file of 64 GiB without a line end ends the start at once with the reason,
+// before the first-player form could replace it; the file is left as it was.
+TEST_F(StartUpTest, AFileWithoutLineEndsIsRefusedAtOnce) {
+  const std::string reason = testing::kLineTooLongReason;
+  const struct {
+    const char* file;
+    std::string message;
+  } cases[] = {
+      {"TXPUZ.DAT", "FATAL ERROR: Cannot load TXPUZ.DAT: " + reason},
+      {"PLAYER.DAT", "FATAL ERROR: Cannot read PLAYER.DAT: " + reason},
+  };
+  for (const auto& c : cases) {
+    testing::TestIo io;
+    testing::TempDir d;
+    d.Write("TXPUZ.DAT", "[PUZZLES]\r\n[/PUZZLES]\r\n");
+    testing::MakeFileWithoutLineEnds(d.Path() / c.file);
+    const auto size = std::filesystem::file_size(d.Path() / c.file);
+    io.keys.Type("Zoe").Keys({Key::kEnter});  // what the first-player form would take
+    ProgramState s;
+    DataDir data_dir(d.Path());
+    try {
+      const ScreenResult end = StartUp(io.io, s, data_dir, files);
+      EXPECT_EQ(end.go, Go::kExit) << c.file << ": start-up went on";
+      EXPECT_EQ(end.exit.message, c.message);
+      EXPECT_EQ(end.exit.status, 1);
+    } catch (const testing::ScriptEnded&) {
+      ADD_FAILURE() << c.file << ": the first-player form was shown";
+    }
+    EXPECT_EQ(std::filesystem::file_size(d.Path() / c.file), size) << c.file;
+    EXPECT_FALSE(d.Exists("PLAYER.TMP")) << c.file;
+  }
+}
+
 TEST_F(StartUpTest, CatalogueThatIsNoRegularFileIsTheFatalMessage) {
   ASSERT_EQ(mkfifo((dir.Path() / "TXPUZ.DAT").c_str(), 0600), 0);
   OnePlayer();
