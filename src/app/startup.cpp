@@ -19,12 +19,13 @@ namespace {
 
 namespace tl = title_layout;
 
-// A terminal smaller than the 80x25 grid gets the question; only a capital Y goes
-// on. It names what is missing: the columns, or else the rows. False when the
-// program ends there (without a message).
+// A terminal narrower than 80 columns, or with fewer rows than the game needs
+// (one short of the grid plays), gets the question; only a capital Y goes on. It
+// names what is missing: the columns, or else the rows. False when the program
+// ends there (without a message).
 bool CheckDisplay(Io& io) {
   const TerminalSize size = io.display.Size();
-  if (size.cols >= kCols && size.rows >= kRows) return true;
+  if (size.cols >= kCols && size.rows >= kFewestRows) return true;
   Console& con = io.screen;
   if (size.cols < kCols) {
     con.WriteNumber(size.cols);

@@ -139,12 +139,38 @@ TEST_F(StartUpTest, SmallTerminalAsksAndGoesOnOnlyForCapitalY) {
 
 TEST_F(StartUpTest, ShortTerminalAsksForTheRowsItLacks) {
   dir.Write("TXPUZ.DAT", "");
-  t.display.size = {80, 24};
+  t.display.size = {80, 23};
   t.keys.Keys({"N"});
   EXPECT_EQ(StartUp(t.io, state, data, files).go, Go::kExit);
-  EXPECT_EQ(Cells(t.screen, 1, 1, 35), " 24 Tavrix requires 25 rows of text")
+  EXPECT_EQ(Cells(t.screen, 1, 1, 35), " 23 Tavrix requires 25 rows of text")
       << ScreenDump(t.screen);
   EXPECT_EQ(Cells(t.screen, 2, 1, 32), "Y to Continue, other key to exit");
+}
+
+// One row short of the grid plays without a question (its last row holds only
+// frame lines); wider ones too, and a narrow one still asks for its columns.
+TEST_F(StartUpTest, ATerminalOneRowShortPlaysWithoutAQuestion) {
+  dir.Write("TXPUZ.DAT", "[PUZZLES]\r\n[/PUZZLES]\r\n");
+  OnePlayer();
+  struct Case {
+    TerminalSize size;
+    bool asks;
+  } cases[] = {{{80, 24}, false}, {{132, 24}, false}, {{79, 24}, true}, {{80, 23}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.size.cols << "x" << c.size.rows);
+    testing::TestIo io;
+    io.display.size = c.size;
+    ProgramState s;
+    if (c.asks) {
+      io.keys.Keys({"n"});
+      EXPECT_EQ(StartUp(io.io, s, data, files).go, Go::kExit);
+      EXPECT_EQ(Cells(io.screen, 2, 1, 32), "Y to Continue, other key to exit");
+    } else {
+      EXPECT_EQ(StartUp(io.io, s, data, files).go, Go::kPlayerSelect);
+      EXPECT_EQ(Cells(io.screen, 12, 18, 27), "cross-word") << ScreenDump(io.screen);
+      EXPECT_EQ(io.keys.Waits(), 0) << "waited for a key";
+    }
+  }
 }
 
 // A PLAYER.DAT that is there but cannot be read ends the program before anything

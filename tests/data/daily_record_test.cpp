@@ -33,8 +33,12 @@ TEST(Calendar, DayNumbersGoBackToTheirDates) {
 TEST(DailyRecord, OnlyTheExactNameOfARealDayIsADailyPuzzle) {
   EXPECT_EQ(DailyPuzzleName(CalendarDate{2026, 2, 5}), "Daily 2026-02-05");
   EXPECT_EQ(DailyDateOf("Daily 2028-02-29"), (CalendarDate{2028, 2, 29}));
+  EXPECT_EQ(DailyDateOf("Daily 2026-09-30"), (CalendarDate{2026, 9, 30}));
+  EXPECT_EQ(DailyDateOf("Daily 2026-10-31"), (CalendarDate{2026, 10, 31}));
+  // 31 September and 31 November do not exist, nor a month 13 or a day 0.
   for (const char* other :
-       {"Daily 2027-02-29", "Daily 2026-1-01", "daily 2026-01-01", "Daily  2026-01-01",
+       {"Daily 2026-09-31", "Daily 2026-11-31", "Daily 2026-13-01", "Daily 2026-01-00",
+        "Daily 2027-02-29", "Daily 2026-1-01", "daily 2026-01-01", "Daily  2026-01-01",
         "Daily 2026-01-01 ", "Daily", "", "Cat", "Daily 2026-01-01|1"}) {
     EXPECT_EQ(DailyDateOf(other), std::nullopt) << other;
   }
