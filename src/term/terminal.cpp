@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
@@ -19,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "console/quoted_bytes.h"
@@ -116,6 +118,24 @@ void SendMode(std::string_view bytes) {
   [[maybe_unused]] ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
 }
 
+// Writes all of bytes to fd; false when the terminal is gone.
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      struct pollfd p {
+        fd, POLLOUT, 0
+      };
+      poll(&p, 1, 100);
+      continue;
+    }
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
 double SteadyNow() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -159,13 +179,25 @@ struct Terminal::Impl {
   bool resize_event = false;  // a resize was handled and not yet told as an event
   bool closed = false;
   bool mouse = false;  // mouse reports are switched on while the game runs
+  // Curses writes to a descriptor of its own, a copy of standard output's. Until
+  // the screen is first given back and taken over again, curses sends its output
+  // at every cursor move; so while it draws a frame, its descriptor points at the
+  // in-memory file frame_fd, and the frame goes to the terminal in one write.
+  FILE* curses_out = nullptr;
+  int curses_fd = -1;
+  int frame_fd = -1;  // -1 when there is none: curses writes to the terminal itself
+  std::string frame;  // the last frame's bytes, its storage kept for the next one
 
   Impl(const Console& s, bool u, ControlChars control) : screen(s), utf8(u), parser(u, control) {}
+  ~Impl();
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
 
   void Draw(int y, int x, const Cell& cell);
   void DrawNotice();
   void HandleResize();
   void Present();
+  void SendFrame();
   void ReadSignalPipe();
   void HandleRequests();
   void Suspend(bool whole_job);
@@ -208,7 +240,14 @@ Terminal::Terminal(const Console& screen, const DisplayOptions& options) {
   sa.sa_handler = OnContinue;
   sigaction(SIGCONT, &sa, nullptr);
 
-  impl_->term = newterm(nullptr, stdout, stdin);
+  impl_->curses_fd = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+  if (impl_->curses_fd >= 0) impl_->curses_out = fdopen(impl_->curses_fd, "w");
+  if (impl_->curses_out == nullptr) {
+    if (impl_->curses_fd >= 0) close(impl_->curses_fd);
+    throw NoTerminal("Cannot write to the terminal: " + std::string(std::strerror(errno)));
+  }
+  impl_->frame_fd = memfd_create("tavrix-frame", MFD_CLOEXEC);
+  impl_->term = newterm(nullptr, impl_->curses_out, stdin);
   if (impl_->term == nullptr) {
     throw NoTerminal("Unknown terminal type '" + QuotedBytes(term_name) +
                      "': set TERM to your terminal's type.");
@@ -303,6 +342,11 @@ void Terminal::Impl::Close() {
   fflush(stdout);
 }
 
+Terminal::Impl::~Impl() {
+  if (curses_out != nullptr) fclose(curses_out);
+  if (frame_fd >= 0) close(frame_fd);
+}
+
 TerminalSize Terminal::Size() { return TerminalSize{COLS, LINES}; }
 
 void Terminal::Impl::HandleResize() {
@@ -393,7 +437,30 @@ void Terminal::Impl::Present() {
   shown_version = screen.Version();
   blink_phase_shown = blink_on;
   wnoutrefresh(stdscr);
+  SendFrame();
+}
+
+// A screen given back (Ctrl+Z) is taken over by the next update, which sets the
+// terminal's modes through curses' descriptor: that one goes to the terminal itself,
+// and curses then sends each frame at once of its own accord.
+void Terminal::Impl::SendFrame() {
+  if (frame_fd < 0 || isendwin()) {
+    doupdate();
+    return;
+  }
+  dup2(frame_fd, curses_fd);
   doupdate();
+  dup2(STDOUT_FILENO, curses_fd);
+  const off_t size = lseek(frame_fd, 0, SEEK_CUR);
+  if (size > 0) {
+    frame.resize(static_cast<std::size_t>(size));
+    const ssize_t n = pread(frame_fd, frame.data(), frame.size(), 0);
+    if (n > 0) WriteAll(STDOUT_FILENO, std::string_view(frame.data(), static_cast<std::size_t>(n)));
+  }
+  if (ftruncate(frame_fd, 0) != 0 || lseek(frame_fd, 0, SEEK_SET) != 0) {
+    close(frame_fd);  // never a frame twice: curses writes to the terminal from now on
+    frame_fd = -1;
+  }
 }
 
 void Terminal::Impl::ReadSignalPipe() {
