@@ -113,7 +113,11 @@ int main(int argc, char** argv) {
   tavrix::DisplayOptions display =
       tavrix::ChooseDisplay(options.mono, options.plain, std::getenv("NO_COLOR"));
   display.mouse = options.mouse;
-  std::setlocale(LC_ALL, "");
+  // The character set (UTF-8 or not, wide characters for the terminal) and the
+  // system's texts in messages (a file's error) follow the environment; nothing else
+  // the game uses depends on the locale, so the other categories are not loaded.
+  std::setlocale(LC_CTYPE, "");
+  std::setlocale(LC_MESSAGES, "");
   const std::optional<std::filesystem::path> folder = CurrentFolder();
   if (!folder) return kNoFolderStatus;
   const tavrix::FolderLock lock(*folder);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -178,7 +179,8 @@ struct Terminal::Impl {
   bool resized = false;
   bool resize_event = false;  // a resize was handled and not yet told as an event
   bool closed = false;
-  bool mouse = false;  // mouse reports are switched on while the game runs
+  bool mouse = false;           // mouse reports are switched on while the game runs
+  std::bitset<128> pairs_made;  // the colour pairs init_pair has made so far
   // Curses writes to a descriptor of its own, a copy of standard output's. Until
   // the screen is first given back and taken over again, curses sends its output
   // at every cursor move; so while it draws a frame, its descriptor points at the
@@ -193,6 +195,7 @@ struct Terminal::Impl {
   Impl(const Impl&) = delete;
   Impl& operator=(const Impl&) = delete;
 
+  short UsePair(int fg, int bg);
   void Draw(int y, int x, const Cell& cell);
   void DrawNotice();
   void HandleResize();
@@ -278,26 +281,8 @@ Terminal::Terminal(const Console& screen, const DisplayOptions& options) {
     ability.pairs = COLOR_PAIRS;
   }
   impl_->mode = ChooseColourMode(options, ability);
-  if (impl_->mode != ColourMode::kMono) {
-    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-    if (impl_->mode == ColourMode::kSixteen) {
-      for (int bg = 0; bg < 8; ++bg) {
-        for (int fg = 0; fg < 16; ++fg) {
-          const int pair = bg * 16 + (fg ^ 7);
-          if (pair == 0) continue;
-          const short f = static_cast<short>(kCursesColour[fg & 7] + (fg >= 8 ? 8 : 0));
-          init_pair(static_cast<short>(pair), f, kCursesColour[bg]);
-        }
-      }
-    } else {
-      for (int bg = 0; bg < 8; ++bg) {
-        for (int fg = 0; fg < 8; ++fg) {
-          const int pair = bg * 8 + (fg ^ 7);
-          if (pair != 0) init_pair(static_cast<short>(pair), kCursesColour[fg], kCursesColour[bg]);
-        }
-      }
-    }
-  }
+  // The colour pairs are made as the cells first use them (UsePair).
+  if (impl_->mode != ColourMode::kMono) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
   // A terminal that decodes UTF-8 (capability U8) ignores the line-drawing switch;
   // with a locale that is not UTF-8 only plain ASCII is left.
   impl_->line_drawing = tigetnum(const_cast<char*>("U8")) <= 0;
@@ -358,6 +343,20 @@ void Terminal::Impl::HandleResize() {
   clearok(curscr, TRUE);
 }
 
+// The colour pair of a PC foreground (0-15; 0-7 with eight colours, where bold
+// brightens) on a background (0-7), made the first time it is asked for. Pair 0 is
+// the terminal's default, grey on black.
+short Terminal::Impl::UsePair(int fg, int bg) {
+  const bool sixteen = mode == ColourMode::kSixteen;
+  const int pair = sixteen ? bg * 16 + (fg ^ 7) : bg * 8 + ((fg & 7) ^ 7);
+  if (pair != 0 && !pairs_made[static_cast<std::size_t>(pair)]) {
+    pairs_made[static_cast<std::size_t>(pair)] = true;
+    const short f = static_cast<short>(kCursesColour[fg & 7] + (sixteen && fg >= 8 ? 8 : 0));
+    init_pair(static_cast<short>(pair), f, kCursesColour[bg]);
+  }
+  return static_cast<short>(pair);
+}
+
 void Terminal::Impl::Draw(int y, int x, const Cell& cell) {
   const int fg = cell.fg & 15;
   const int bg = cell.bg & 7;
@@ -373,10 +372,10 @@ void Terminal::Impl::Draw(int y, int x, const Cell& cell) {
   }
   switch (mode) {
     case ColourMode::kSixteen:
-      pair = static_cast<short>(bg * 16 + (fg ^ 7));
+      pair = UsePair(fg, bg);
       break;
     case ColourMode::kEight:
-      pair = static_cast<short>(bg * 8 + ((fg & 7) ^ 7));
+      pair = UsePair(fg, bg);
       if (fg >= 8) attr |= A_BOLD;
       break;
     case ColourMode::kMono:
