@@ -10,6 +10,7 @@
 #include "console/glyphs.h"
 #include "console/input.h"
 #include "console/keys.h"
+#include "console/screen_loop.h"
 #include "data/date_text.h"
 #include "data/records.h"
 #include "menus/daily_choice.h"
@@ -76,41 +77,110 @@ void WriteChoiceMarker(Console& con, int c, bool on) {
           colour::kResting);
 }
 
+// What the menu's keys do.
+enum class MenuAction { kUp, kDown, kBack, kEnter, kDaily };
+
+const KeyTable<MenuAction>& MenuKeys() {
+  static const KeyTable<MenuAction> keys = [] {
+    KeyTable<MenuAction> k{{Key::kEscape, MenuAction::kBack},
+                           {Key::kEnter, MenuAction::kEnter},
+                           {"D", MenuAction::kDaily},
+                           {"d", MenuAction::kDaily}};
+    k.With(kMenuUpKeys, MenuAction::kUp).With(kMenuDownKeys, MenuAction::kDown);
+    return k;
+  }();
+  return keys;
+}
+
+// The three choices under their marker, which wraps round; any other key leaves
+// everything as it is. A click on a choice moves the marker there, a click on the
+// marked one is Enter; the mouse wheel is Up and Down.
+class ChoiceMenu : public LoopScreen {
+ public:
+  enum class End { kBack, kList, kDaily };
+
+  explicit ChoiceMenu(GameSelectContext& ctx) : ctx_(ctx) {}
+  void Draw() override { Mark(); }
+  Step Handle(const Event& e, std::optional<int> region) override {
+    std::optional<MenuAction> action;
+    if (e.IsKey()) action = MenuKeys().Find(e.key);
+    if (e.action == MouseAction::kWheelUp && e.IsMouse()) action = MenuAction::kUp;
+    if (e.action == MouseAction::kWheelDown && e.IsMouse()) action = MenuAction::kDown;
+    if (e.IsClick() && region) {
+      if (*region == c_) {
+        action = MenuAction::kEnter;
+      } else {
+        p_ = c_;
+        c_ = *region;
+      }
+    }
+    if (action && Act(*action)) return Step::kDone;
+    Mark();
+    return Step::kStay;
+  }
+  std::vector<Region> Regions() const override {
+    std::vector<Region> regions;
+    for (int c = 1; c <= kChoices; ++c) {
+      regions.push_back({kChoiceRow + c, kChoiceColumn, kChoiceRow + c, ml::kHelpColumn - 1, c});
+    }
+    return regions;
+  }
+  End Ended() const { return end_; }
+  int Choice() const { return c_; }
+
+ private:
+  void Mark() {
+    if (c_ < 1) c_ = kChoices;
+    if (c_ > kChoices) c_ = 1;
+    WriteChoiceMarker(ctx_.io.screen, c_, true);
+    if (p_ != c_) WriteChoiceMarker(ctx_.io.screen, p_, false);
+  }
+  // True when the menu is done.
+  bool Act(MenuAction action) {
+    switch (action) {
+      case MenuAction::kUp:
+        p_ = c_;
+        --c_;
+        return false;
+      case MenuAction::kDown:
+        p_ = c_;
+        ++c_;
+        return false;
+      case MenuAction::kBack:
+        end_ = End::kBack;
+        return true;
+      case MenuAction::kEnter:
+        end_ = c_ == 3 ? End::kBack : End::kList;
+        return true;
+      case MenuAction::kDaily:
+        end_ = End::kDaily;
+        return ChooseDaily(ctx_);
+    }
+    return false;
+  }
+
+  GameSelectContext& ctx_;
+  int c_ = 1;
+  int p_ = 1;
+  End end_ = End::kBack;
+};
+
 }  // namespace
 
 ScreenResult GameSelectMenu(GameSelectContext& ctx) {
-  Console& con = ctx.io.screen;
   const std::vector<int> free_play_map = BuildFreePlayMap(ctx.catalogue);
   ctx.selection.daily.reset();  // until D chooses it again
   for (;;) {
     DrawMenu(ctx);
-    int c = 1;
-    int p = 1;
-    ListEnd end = ListEnd::kBack;
-    for (bool in_menu = true; in_menu;) {
-      if (c < 1) c = kChoices;
-      if (c > kChoices) c = 1;
-      WriteChoiceMarker(con, c, true);
-      if (p != c) WriteChoiceMarker(con, p, false);
-      // Any other key leaves everything as it is.
-      const std::string key = WaitKey(ctx.io);
-      if (key == Key::kUp || key == "W" || key == "w" || key == "8") {
-        p = c;
-        --c;
-      } else if (key == Key::kDown || key == "S" || key == "s" || key == "2") {
-        p = c;
-        ++c;
-      } else if (key == Key::kEscape || (key == Key::kEnter && c == 3)) {
-        ctx.selection.selected_collection = 0;
-        ctx.selection.selected_puzzle = 0;
-        return GoTo(Go::kPlayerSelect);
-      } else if (key == Key::kEnter) {
-        end = c == 1 ? FreePlayList(ctx, free_play_map) : CollectionList(ctx);
-        in_menu = false;
-      } else if ((key == "D" || key == "d") && ChooseDaily(ctx)) {
-        return GoTo(Go::kPlay);
-      }
+    ChoiceMenu menu(ctx);
+    RunScreen(ctx.io, menu);
+    if (menu.Ended() == ChoiceMenu::End::kDaily) return GoTo(Go::kPlay);
+    if (menu.Ended() == ChoiceMenu::End::kBack) {
+      ctx.selection.selected_collection = 0;
+      ctx.selection.selected_puzzle = 0;
+      return GoTo(Go::kPlayerSelect);
     }
+    const ListEnd end = menu.Choice() == 1 ? FreePlayList(ctx, free_play_map) : CollectionList(ctx);
     // Esc from a list draws the menu afresh, the marker on the first choice.
     if (end == ListEnd::kChosen) return GoTo(Go::kPlay);
   }

@@ -10,6 +10,7 @@
 #include "console/input.h"
 #include "console/keys.h"
 #include "console/layouts/list_layout.h"
+#include "console/screen_loop.h"
 #include "data/date_text.h"
 #include "data/fields.h"
 #include "data/records.h"
@@ -132,51 +133,126 @@ void DrawPage(Console& con, const std::vector<ListRow>& rows, int page) {
   }
 }
 
-// Runs a list's keys from its first page and row until Enter on a row that can be
-// chosen (its 1-based number) or Esc (0). The arrows move within the page and
-// never wrap; Page Up and Page Down turn pages and start on the first row; where a
-// key cannot act, nothing changes.
-int RunList(Io& io, const std::vector<ListRow>& rows) {
-  Console& con = io.screen;
-  const int count = static_cast<int>(rows.size());
-  const int pages = PageCount(count);
-  int page = 1;
-  int r = 1;
-  DrawPage(con, rows, page);
-  for (;;) {
-    const int shown = RowsOnPage(count, page);
-    const int k = (page - 1) * ll::kRowsPerPage + r;
-    const ListRow* row = r <= shown ? &rows[k - 1] : nullptr;
-    const bool marked = row != nullptr && row->takes_marker;
-    if (marked) WriteMarker(con, r, true);
-    const std::string key = WaitKey(io);
-    if (key == Key::kEscape) return 0;
-    if (key == Key::kEnter) {
-      if (marked && row->can_choose) return k;
-    } else if (key == Key::kPageUp) {
-      if (page > 1) {
-        --page;
-        r = 1;
-        DrawPage(con, rows, page);
-      }
-    } else if (key == Key::kPageDown) {
-      if (page < pages) {
-        ++page;
-        r = 1;
-        DrawPage(con, rows, page);
-      }
-    } else if (key == Key::kUp) {
-      if (r > 1) {
-        WriteMarker(con, r, false);
-        --r;
-      }
-    } else if (key == Key::kDown) {
-      if (marked && r < shown && row->leaves_down) {
-        WriteMarker(con, r, false);
-        ++r;
-      }
-    }
+// What a list's keys do.
+enum class ListAction { kBack, kChoose, kPageUp, kPageDown, kUp, kDown };
+
+const KeyTable<ListAction>& ListKeys() {
+  static const KeyTable<ListAction> keys{
+      {Key::kEscape, ListAction::kBack},   {Key::kEnter, ListAction::kChoose},
+      {Key::kPageUp, ListAction::kPageUp}, {Key::kPageDown, ListAction::kPageDown},
+      {Key::kUp, ListAction::kUp},         {Key::kDown, ListAction::kDown}};
+  return keys;
+}
+
+// A list's keys from its first page and row until Enter on a row that can be
+// chosen or Esc. The arrows move within the page and never wrap; Page Up and Page
+// Down turn pages and start on the first row; where a key cannot act, nothing
+// changes. A click on a row moves the marker there as the arrows would, a click on
+// the marked row is Enter; the mouse wheel is Up and Down.
+class ListScreen : public LoopScreen {
+ public:
+  ListScreen(Console& con, const std::vector<ListRow>& rows)
+      : con_(con), rows_(rows), count_(static_cast<int>(rows.size())), pages_(PageCount(count_)) {}
+
+  void Draw() override {
+    DrawPage(con_, rows_, page_);
+    Mark();
   }
+  Step Handle(const Event& e, std::optional<int> region) override {
+    std::optional<ListAction> action;
+    if (e.IsKey()) action = ListKeys().Find(e.key);
+    if (e.IsMouse()) action = ClickAction(e, region);
+    if (action && Act(*action)) return Step::kDone;
+    Mark();
+    return Step::kStay;
+  }
+  std::vector<Region> Regions() const override {
+    std::vector<Region> regions;
+    for (int r = 1; r <= RowsOnPage(count_, page_); ++r) {
+      regions.push_back({ll::kRowBase + r, ll::kInnerLeft, ll::kRowBase + r, ll::kLastColumn, r});
+    }
+    return regions;
+  }
+  // The chosen row's number in the list (from 1), or 0 after Esc.
+  int Chosen() const { return chosen_; }
+
+ private:
+  const ListRow* Row() const {
+    return r_ <= RowsOnPage(count_, page_) ? &rows_[static_cast<std::size_t>(Index() - 1)]
+                                           : nullptr;
+  }
+  int Index() const { return (page_ - 1) * ll::kRowsPerPage + r_; }
+  bool Marked() const { return Row() != nullptr && Row()->takes_marker; }
+  void Mark() {
+    if (Marked()) WriteMarker(con_, r_, true);
+  }
+  // The arrow that brings the marker towards the clicked row, Enter on the marked one.
+  std::optional<ListAction> ClickAction(const Event& e, std::optional<int> region) {
+    if (e.action == MouseAction::kWheelUp) return ListAction::kUp;
+    if (e.action == MouseAction::kWheelDown) return ListAction::kDown;
+    if (!e.IsClick() || !region) return std::nullopt;
+    if (*region == r_) return ListAction::kChoose;
+    // As many arrows as it takes, while they move the marker.
+    const ListAction arrow = *region < r_ ? ListAction::kUp : ListAction::kDown;
+    while (*region != r_) {
+      const int before = r_;
+      Act(arrow);
+      if (r_ == before) break;
+      if (*region != r_) Mark();
+    }
+    return std::nullopt;
+  }
+  // True when the list is done.
+  bool Act(ListAction action) {
+    const ListRow* row = Row();
+    switch (action) {
+      case ListAction::kBack:
+        chosen_ = 0;
+        return true;
+      case ListAction::kChoose:
+        if (!Marked() || !row->can_choose) return false;
+        chosen_ = Index();
+        return true;
+      case ListAction::kPageUp:
+      case ListAction::kPageDown:
+        Turn(action == ListAction::kPageUp ? -1 : 1);
+        return false;
+      case ListAction::kUp:
+        if (r_ > 1) {
+          WriteMarker(con_, r_, false);
+          --r_;
+        }
+        return false;
+      case ListAction::kDown:
+        if (Marked() && r_ < RowsOnPage(count_, page_) && row->leaves_down) {
+          WriteMarker(con_, r_, false);
+          ++r_;
+        }
+        return false;
+    }
+    return false;
+  }
+  void Turn(int by) {
+    if (page_ + by < 1 || page_ + by > pages_) return;
+    page_ += by;
+    r_ = 1;
+    DrawPage(con_, rows_, page_);
+  }
+
+  Console& con_;
+  const std::vector<ListRow>& rows_;
+  int count_;
+  int pages_;
+  int page_ = 1;
+  int r_ = 1;
+  int chosen_ = 0;
+};
+
+// Runs a list until Enter on a row that can be chosen (its 1-based number) or Esc (0).
+int RunList(Io& io, const std::vector<ListRow>& rows) {
+  ListScreen list(io.screen, rows);
+  RunScreen(io, list);
+  return list.Chosen();
 }
 
 std::string BestText(const std::optional<long long>& best) {

@@ -376,12 +376,15 @@ ScreenResult PuzzleComplete(PlayContext& ctx, const LoadedPuzzle& puzzle, const 
     Select(ctx.selection, *puzzle.next);
   }
   std::function<void()> redraw = [&] { RedrawCompletion(ctx, puzzle, game, done); };
+  // Keys typed before the summary could be seen were meant for the play screen.
+  DropWaitingKeys(ctx.io);
   if (done.state == EndState::kLastInCollection && done.progressed) {
     // The collection has just been completed: a key, then the congratulations.
     WaitEndKey(ctx, game, redraw);
     DrawCongratulations(ctx, puzzle.collection);
     PlayTuneRegardless(ctx.tunes, ctx.io.sound, tune::kCollectionDone);
     redraw = [&] { DrawCongratulations(ctx, puzzle.collection); };
+    DropWaitingKeys(ctx.io);
   }
   return CompletionKeys(ctx, puzzle, game, done.state, redraw, done.shared);
 }
@@ -399,9 +402,38 @@ void RetryQuestion(Console& con, const el::FailLayout& at) {
 
 namespace {
 
+// How far a lost game got: "Found 5 of 8 board words, 3 bag words" (no bag words
+// when the puzzle has none).
+std::string ProgressText(const PlaySession& game) {
+  const auto words = [](long long n, const char* what) {
+    return std::to_string(n) + " " + what + (n == 1 ? " word" : " words");
+  };
+  std::string text = "Found " + std::to_string(game.BoardWordsFound()) + " of " +
+                     words(game.BoardWordsTotal(), "board");
+  if (game.HasBagWords()) text += ", " + words(game.BagWordsFound(), "bag");
+  return text;
+}
+
+// The rows after the first of rows where the offer of the words stands, or would
+// stand when it is offered: the screen is laid out the same either way.
+std::span<const int> RowsUnderWordsKey(const Console& con, std::span<const int> rows, int col) {
+  const auto at = std::find_if(rows.begin(), rows.end(), [&](int row) {
+    return CellsBlank(con, row, col, static_cast<int>(kWordsKeyText.size()));
+  });
+  return at == rows.end() ? std::span<const int>{} : std::span<const int>(at + 1, rows.end());
+}
+
+// The line of how far the game got, at the texts' column on the first of rows
+// that the screen left blank where the line stands (else on none): a larger
+// picture, or the offer of the words, keeps its cells.
+void ProgressLine(Console& con, const PlaySession& game, std::span<const int> rows) {
+  WriteOnBlankRow(con, rows, el::kFailColumn, ProgressText(game), colour::kResting);
+}
+
 // The failure screen for reason; save (when given) runs where the screen saves the
 // player, so that a failed save is told over what is drawn by then.
-void DrawFailure(PlayContext& ctx, FailReason reason, const std::function<void()>& save) {
+void DrawFailure(PlayContext& ctx, const PlaySession& game, FailReason reason,
+                 const std::function<void()>& save) {
   Console& con = ctx.io.screen;
   con.SetColour(colour::kResting);
   con.ClearScreen();
@@ -432,15 +464,19 @@ void DrawFailure(PlayContext& ctx, FailReason reason, const std::function<void()
   }
   std::vector<int> rows;
   for (int row = at.box.bottom + 1; row <= el::kLastWordsRow; ++row) rows.push_back(row);
+  const std::span<const int> under = RowsUnderWordsKey(con, rows, el::kFailColumn);
   WordsKeyLine(ctx, rows, el::kFailColumn);
+  ProgressLine(con, game, under);
 }
 
 }  // namespace
 
 ScreenResult PuzzleFailed(PlayContext& ctx, const PlaySession& game, FailReason reason) {
   PlayerStore store = Store(ctx);
-  DrawFailure(ctx, reason, [&] { ApplyFailure(store, game); });
-  const std::string key = WaitEndKey(ctx, game, [&] { DrawFailure(ctx, reason, {}); });
+  DrawFailure(ctx, game, reason, [&] { ApplyFailure(store, game); });
+  // Keys typed before the failure could be seen were meant for the play screen.
+  DropWaitingKeys(ctx.io);
+  const std::string key = WaitEndKey(ctx, game, [&] { DrawFailure(ctx, game, reason, {}); });
   if (key == "Y" || key == "y") {
     DrawBackdrop(ctx.io.screen);
     return GoTo(Go::kPlayNow);

@@ -9,6 +9,7 @@
 #include "console/input.h"
 #include "console/keys.h"
 #include "console/layouts/viewer_layout.h"
+#include "console/screen_loop.h"
 #include "data/text_table.h"
 
 namespace tavrix {
@@ -170,6 +171,25 @@ void DrawReportArrows(Console& con) {
   con.SetColour(colour::kResting);
 }
 
+namespace {
+
+// The row of the vertical thumb: T never passes N, so it stays on the track; only a
+// document without lines (N = 0) would put it on the down arrow.
+int ThumbRow(long long top, int lines) {
+  const long long l = static_cast<long long>(lines) + 1;
+  const long long last_track_row = vl::kTrackTop + vl::kTrackRows - 1;
+  return static_cast<int>(std::min(vl::kTrackTop + top * vl::kTrackRows / l, last_track_row));
+}
+
+// The column of the horizontal thumb.
+int ThumbColumn(long long column, const ViewerSetup& setup) {
+  const long long h = std::clamp(
+      RoundedQuotient((column + vl::kColumns) * 75, std::max(setup.width, 1LL)), 1LL, 75LL);
+  return static_cast<int>(h) + vl::kTrackLeft;
+}
+
+}  // namespace
+
 void DrawViewerWindow(Console& con, TextDocument& doc, const ViewerSetup& setup,
                       ViewPosition& pos) {
   con.SetColour(colour::kResting);
@@ -178,19 +198,11 @@ void DrawViewerWindow(Console& con, TextDocument& doc, const ViewerSetup& setup,
     WriteAt(con, r, vl::kTrackColumn, GlyphText(kTrack), colour::kResting);
   }
   pos.top = std::max(pos.top, 1LL);
-  // T never passes N, so the thumb stays on the track; only a document without
-  // lines (N = 0) would put it on the down arrow.
-  const long long l = static_cast<long long>(doc.LineCount()) + 1;
-  const long long last_track_row = vl::kTrackTop + vl::kTrackRows - 1;
-  const long long thumb_row =
-      std::min(vl::kTrackTop + pos.top * vl::kTrackRows / l, last_track_row);
-  WriteAt(con, static_cast<int>(thumb_row), vl::kTrackColumn, GlyphText(kThumb), colour::kResting);
-  const long long h = std::clamp(
-      RoundedQuotient((pos.column + vl::kColumns) * 75, std::max(setup.width, 1LL)), 1LL, 75LL);
+  WriteAt(con, ThumbRow(pos.top, doc.LineCount()), vl::kTrackColumn, GlyphText(kThumb),
+          colour::kResting);
   WriteAt(con, vl::kTrackRow, vl::kTrackLeft, GlyphText(kTrack, vl::kTrackLength),
           colour::kResting);
-  WriteAt(con, vl::kTrackRow, static_cast<int>(h) + vl::kTrackLeft, GlyphText(kThumb),
-          colour::kResting);
+  WriteAt(con, vl::kTrackRow, ThumbColumn(pos.column, setup), GlyphText(kThumb), colour::kResting);
   if (pos.top > doc.LineCount()) return;  // no such line: the text rows stay as they are
   const auto page = doc.Page(pos.top, vl::kRows, pos.column, vl::kColumns);
   // Each text row is written once with the blanks that clear the rest of it up to
@@ -212,6 +224,129 @@ void DrawViewerWindow(Console& con, TextDocument& doc, const ViewerSetup& setup,
   }
 }
 
+namespace {
+
+// The parts of the window a click acts on.
+enum ViewerRegion {
+  kArrowUp,
+  kArrowDown,
+  kArrowLeft,
+  kArrowRight,
+  kVerticalTrack,
+  kHorizontalTrack,
+  kTitleKey,
+  kPageUpHint,
+  kPageDownHint,
+};
+
+// Lines one step of the mouse wheel scrolls.
+constexpr int kWheelLines = 3;
+
+// The window in the one loop: the keys as ApplyViewerKey reads them; the mouse
+// wheel scrolls; a click on an arrow is its key, on the vertical track above or
+// below the thumb Page Up or Page Down, on the horizontal track the wide shift
+// towards that side; in the help, a click on "[F1] Quick Help", "[F2] Full README"
+// or "PGUP/DN" is that key.
+class ViewerScreen : public LoopScreen {
+ public:
+  ViewerScreen(Console& con, TextDocument& doc, const ViewerSetup& setup)
+      : con_(con), doc_(doc), setup_(setup) {}
+  void Draw() override { Redraw(); }
+  Step Handle(const Event& e, std::optional<int> region) override {
+    ViewerAction action = ViewerAction::kNone;
+    if (e.IsKey()) {
+      action = Apply(e.key);
+    } else if (e.IsMouse() &&
+               (e.action == MouseAction::kWheelUp || e.action == MouseAction::kWheelDown)) {
+      const std::string& key = e.action == MouseAction::kWheelUp ? Key::kUp : Key::kDown;
+      for (int i = 0; i < kWheelLines; ++i) {
+        if (Apply(key) == ViewerAction::kRedraw) action = ViewerAction::kRedraw;
+      }
+    } else if (e.IsClick() && region) {
+      const std::string key = ClickKey(e, *region);
+      if (!key.empty()) action = Apply(key);
+    }
+    if (action == ViewerAction::kNone) return Step::kStay;
+    if (action == ViewerAction::kRedraw) {
+      Redraw();
+      return Step::kStay;
+    }
+    con_.SetColour(colour::kResting);
+    end_ = action;
+    return Step::kDone;
+  }
+  std::vector<Region> Regions() const override {
+    std::vector<Region> regions = {
+        {vl::kArrowUp.row, vl::kArrowUp.col, vl::kArrowUp.row, vl::kArrowUp.col, kArrowUp},
+        {vl::kArrowDown.row, vl::kArrowDown.col, vl::kArrowDown.row, vl::kArrowDown.col,
+         kArrowDown},
+        {vl::kArrowLeft.row, vl::kArrowLeft.col, vl::kArrowLeft.row, vl::kArrowLeft.col,
+         kArrowLeft},
+        {vl::kArrowRight.row, vl::kArrowRight.col, vl::kArrowRight.row, vl::kArrowRight.col,
+         kArrowRight},
+        {vl::kTrackTop, vl::kTrackColumn, vl::kTrackTop + vl::kTrackRows - 1, vl::kTrackColumn,
+         kVerticalTrack},
+        {vl::kTrackRow, vl::kTrackLeft, vl::kTrackRow, vl::kTrackLeft + vl::kTrackLength - 1,
+         kHorizontalTrack},
+    };
+    if (setup_.help) {
+      // "[Quick Help]   [F2] Full README" or "[F1] Quick Help   [README]".
+      const int key_left = vl::kBarColumn + (setup_.quick_help ? 15 : 0);
+      regions.push_back({vl::kTitleRow, key_left, vl::kTitleRow, key_left + 15, kTitleKey});
+      const int hint = vl::kPageHint.col;  // "PGUP/DN Change Page"
+      regions.push_back({vl::kPageHint.row, hint, vl::kPageHint.row, hint + 3, kPageUpHint});
+      regions.push_back({vl::kPageHint.row, hint + 5, vl::kPageHint.row, hint + 6, kPageDownHint});
+    }
+    return regions;
+  }
+  ViewerAction End() const { return end_; }
+
+ private:
+  ViewerAction Apply(std::string_view key) {
+    return ApplyViewerKey(key, setup_, doc_.LineCount(), pos_);
+  }
+  void Redraw() {
+    if (setup_.before_redraw) setup_.before_redraw();
+    DrawViewerWindow(con_, doc_, setup_, pos_);
+  }
+  std::string ClickKey(const Event& e, int region) const {
+    switch (region) {
+      case kArrowUp:
+        return Key::kUp;
+      case kArrowDown:
+        return Key::kDown;
+      case kArrowLeft:
+        return Key::kLeft;
+      case kArrowRight:
+        return Key::kRight;
+      case kVerticalTrack: {
+        const int thumb = ThumbRow(pos_.top, doc_.LineCount());
+        return e.row < thumb ? Key::kPageUp : e.row > thumb ? Key::kPageDown : "";
+      }
+      case kHorizontalTrack: {
+        const int thumb = ThumbColumn(pos_.column, setup_);
+        return e.col < thumb ? Key::kCtrlLeft : e.col > thumb ? Key::kCtrlRight : "";
+      }
+      case kTitleKey:
+        return setup_.quick_help ? Key::kF2 : Key::kF1;
+      case kPageUpHint:
+        return Key::kPageUp;
+      case kPageDownHint:
+        return Key::kPageDown;
+      default:
+        return "";
+    }
+  }
+
+  Console& con_;
+  TextDocument& doc_;
+  const ViewerSetup& setup_;
+  ViewPosition pos_;
+  ViewerAction end_ = ViewerAction::kClose;
+};
+
+}  // namespace
+
 ViewerAction RunTextViewer(Io& io, TextDocument& doc, const ViewerSetup& setup) {
   Console& con = io.screen;
   if (!doc.Notice().empty()) {
@@ -219,19 +354,9 @@ ViewerAction RunTextViewer(Io& io, TextDocument& doc, const ViewerSetup& setup) 
     WriteClipped(con, vl::kTopRow, vl::kLeftColumn, doc.Notice(),
                  vl::kLeftColumn + vl::kColumns - 1);
   }
-  ViewPosition pos;
-  for (;;) {
-    if (setup.before_redraw) setup.before_redraw();
-    DrawViewerWindow(con, doc, setup, pos);
-    ViewerAction action = ViewerAction::kNone;
-    while (action == ViewerAction::kNone) {
-      action = ApplyViewerKey(WaitKey(io), setup, doc.LineCount(), pos);
-    }
-    if (action != ViewerAction::kRedraw) {
-      con.SetColour(colour::kResting);
-      return action;
-    }
-  }
+  ViewerScreen viewer(con, doc, setup);
+  RunScreen(io, viewer);
+  return viewer.End();
 }
 
 }  // namespace tavrix

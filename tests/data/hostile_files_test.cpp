@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -190,14 +191,14 @@ TEST(HostileFiles, TwoBlocksOfOneTagAreNeverMixed) {
 }
 
 // A save changes only the player's own block: whatever the other blocks hold (a
-// lone carriage return inside a header, a line longer than the reader takes, a
+// lone carriage return inside a header, a line as long as the reader takes, a
 // byte-order mark at the start of the file, blanks, lone line feeds, no final line
 // end) is copied through byte for byte, by a save and a delete alike.
 TEST(HostileFiles, ASaveLeavesEveryOtherBlockByteForByte) {
   const std::string bom(kByteOrderMark);
   const std::string ann = "[P1|Ann|01012026|01012026|0|0|0|0]";
   const std::string bob = "[P2|Bob\r|01012026|03012026|77|5|1|2]\r\n{COLLECTIONS}\r\nB|" +
-                          std::string(100 * 1024, '#') +
+                          std::string(kMaxLineLength - 2, '#') +
                           "\r\n{/COLLECTIONS}\n  {PUZZLES}\t\r\n{/PUZZLES}\r\n[/P2]";
   struct Case {
     const char* what;
@@ -233,6 +234,52 @@ TEST(HostileFiles, ASaveLeavesEveryOtherBlockByteForByte) {
     ASSERT_EQ(DeletePlayer(db, data, ops), std::nullopt) << c.what;
     EXPECT_EQ(dir.Read("PLAYER.DAT"), c.in_file ? c.head + c.tail : c.head + "\r\n") << c.what;
     EXPECT_FALSE(dir.Exists("PLAYER.TMP"));
+  }
+}
+
+// A line longer than the reader takes, in another player's block or in a file
+// without any line end (of 64 GiB, sparse), stops reading at 64 KiB: the file is
+// refused with the reason at start-up, at a load and at a save, and left as it
+// was. It is never read to its end.
+TEST(HostileFiles, ALineBeyondTheCapRefusesThePlayerFileAtOnce) {
+  const std::string ann = BlockText("[P1|Ann|01012026|01012026|0|0|0|0]", "A|#");
+  const std::string reason = testing::kLineTooLongReason;
+  const struct {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> make;
+  } cases[] = {
+      {"a long line in another block",
+       [&ann](const std::filesystem::path& p) {
+         std::ofstream(p, std::ios::binary)
+             << ann << "[P2|Bob|01012026|01012026|0|0|0|0]\r\n{COLLECTIONS}\r\nB|"
+             << std::string(kMaxLineLength, '#') << "\r\n{/COLLECTIONS}\r\n[/P2]\r\n";
+       }},
+      {"no line end at all", testing::MakeFileWithoutLineEnds},
+  };
+  for (const auto& c : cases) {
+    testing::TempDir dir;
+    DataDir data(dir.Path());
+    PosixFileOps ops;
+    const auto path = dir.Path() / "PLAYER.DAT";
+    c.make(path);
+    const auto size = std::filesystem::file_size(path);
+    PlayerDb db;
+    {
+      LineReader file(data.Find(kPlayerFile));
+      LoadPlayerIndex(db, file);
+      EXPECT_LE(file.Position(), kMaxLineLength + 256) << c.what;
+      EXPECT_EQ(PlayerFileFailure(file), "Cannot read PLAYER.DAT: " + reason) << c.what;
+    }
+    db.player_index.Clear();
+    db.player_index.Append("[P2|Bob|01012026|01012026|0|0|0|0]");
+    EXPECT_EQ(LoadPlayer(db, data, 1), "Cannot read PLAYER.DAT: " + reason) << c.what;
+    db.current_player = 1;
+    const SaveResult saved = SavePlayer(db, data, ops);
+    ASSERT_TRUE(saved.has_value()) << c.what;
+    EXPECT_EQ(saved->Message(), "Cannot save PLAYER.DAT: " + reason) << c.what;
+    EXPECT_TRUE(DeletePlayer(db, data, ops).has_value()) << c.what;
+    EXPECT_EQ(std::filesystem::file_size(path), size) << c.what;
+    EXPECT_FALSE(dir.Exists("PLAYER.TMP")) << c.what;
   }
 }
 

@@ -83,9 +83,9 @@ TEST(LineReader, AByteOrderMarkAtTheStartIsReadPast) {
 }
 
 // ReadHead and PassRest give back every byte of every line, its line end as
-// stored, whatever the line's length.
+// stored, up to the longest line a file may hold.
 TEST(LineReader, RawLinesGiveBackEveryByte) {
-  const std::string bytes = "A\rB\r\n\nC" + std::string(200000, 'x') + "\r\r\nend";
+  const std::string bytes = "A\rB\r\n\nC" + std::string(kMaxLineLength - 1, 'x') + "\r\r\nend";
   auto r = LineReader::FromText(bytes);
   std::string copy;
   std::vector<std::string> heads;
@@ -103,13 +103,43 @@ TEST(LineReader, RawLinesGiveBackEveryByte) {
   EXPECT_FALSE(dropped.PassRest({}));
 }
 
-TEST(LineReader, HugeLineIsCutAndTheNextLineStillReads) {
-  std::string bytes(3 << 20, 'x');
-  bytes += "\r\nEND";
-  auto r = LineReader::FromText(bytes);
-  EXPECT_EQ(r.ReadLine().size(), kMaxLineLength);
-  EXPECT_EQ(r.ReadLine(), "END");
-  EXPECT_TRUE(r.AtEnd());
+// A line longer than the cap ends the reading after the cap's bytes, whether read
+// as lines or copied raw: what follows it is never read, so a file of any size
+// without a line end is refused after 64 KiB. A line of the cap's length is read.
+TEST(LineReader, ALineBeyondTheCapEndsTheFileThere) {
+  const std::string at_cap(kMaxLineLength, 'x');
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> lines;  // as ReadLine gives them
+    int error;
+  } cases[] = {
+      {"a line of the cap's length", "a\r\n" + at_cap + "\r\nEND", {"a", at_cap, "END"}, 0},
+      {"one byte more", "a\r\n" + at_cap + "y\r\nEND", {"a", at_cap}, kLineTooLong},
+      {"3 MiB without a line end", std::string(3 << 20, 'x'), {at_cap}, kLineTooLong},
+      {"3 MiB, then more lines", std::string(3 << 20, 'x') + "\nEND\n", {at_cap}, kLineTooLong},
+  };
+  for (const auto& c : cases) {
+    auto lines = LineReader::FromText(c.bytes);
+    EXPECT_EQ(Lines(lines), c.lines) << c.what;
+    EXPECT_EQ(lines.Error(), c.error) << c.what;
+    EXPECT_EQ(lines.Truncated(), c.error != 0) << c.what;
+    EXPECT_LE(lines.Position(), kMaxLineLength + 8) << c.what;
+    EXPECT_EQ(lines.ReadLine(), "") << c.what;
+
+    auto raw = LineReader::FromText(c.bytes);
+    std::string copy;
+    while (!raw.AtEnd()) {
+      copy += raw.ReadHead(16);
+      raw.PassRest([&copy](std::string_view part) { copy += part; });
+    }
+    EXPECT_EQ(raw.Error(), c.error) << c.what;
+    if (c.error == 0) {
+      EXPECT_EQ(copy, c.bytes) << c.what;
+    }
+    EXPECT_LE(copy.size(), kMaxLineLength + 8) << c.what;
+  }
+  EXPECT_EQ(ReadErrorText(kLineTooLong), "A line is longer than 64 KiB");
 }
 
 TEST(LineReader, FileMatchesMemoryAcrossBufferBoundaries) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "console/draw.h"
@@ -544,6 +545,84 @@ TEST_F(GameSelectTest, LongNamesStopAtTheBoxsInnerEdge) {
   EXPECT_EQ(Run(), std::nullopt);
   EXPECT_EQ(Cells(con(), 13, 40, 77), "[►] " + long_name.substr(0, 33) + "║");
   EXPECT_EQ(Cells(con(), 11, 43, 77), "(An Extremely Long Collection Name╗");
+}
+
+// The mouse in the menu and its lists: a click on a choice or a row moves the
+// marker there as the arrows would (never past where they stop), a click on the
+// marked one is Enter, the wheel is Up and Down; elsewhere a click does nothing.
+TEST(GameSelectMouse, ClicksAndTheWheelDoWhatTheKeysDo) {
+  using K = testing::ScriptedKeyboard;
+  struct Result {
+    std::optional<Go> go;
+    int collection, puzzle, position;
+    std::string screen;
+    bool operator==(const Result&) const = default;
+  };
+  const auto print = [](const Result& r) {
+    return "go " + std::to_string(r.go ? static_cast<int>(*r.go) : -1) + ", selection " +
+           std::to_string(r.collection) + "/" + std::to_string(r.puzzle) + "/" +
+           std::to_string(r.position) + "\n" + r.screen;
+  };
+  const auto run = [](const CatalogueFixture& f, const std::function<void(K&)>& script) {
+    struct Menu : GameSelectTest {
+      void TestBody() override {}
+    } m;
+    m.Load(f, {"Seven Seas|###"});
+    script(m.t.keys);
+    const std::optional<Go> go = m.Run();
+    return Result{go, m.sel.selected_collection, m.sel.selected_puzzle, m.sel.collection_position,
+                  ScreenDump(m.con())};
+  };
+  struct Case {
+    const char* what;
+    CatalogueFixture catalogue;
+    std::function<void(K&)> mouse;
+    std::function<void(K&)> keys;
+  } cases[] = {
+      {"a choice clicked, then clicked again", SmallCatalogue(),
+       [](K& k) { k.Click(14, 8).Click(14, 20); },
+       [](K& k) {
+         k.Keys({Key::kDown, Key::kEnter});
+       }},
+      {"the wheel in the menu, then the marked choice", SmallCatalogue(),
+       [](K& k) { k.Wheel(14, 8, false).Wheel(3, 3, false).Wheel(20, 60, true).Click(14, 9); },
+       [](K& k) {
+         k.Keys({Key::kDown, Key::kDown, Key::kUp, Key::kEnter});
+       }},
+      {"the back choice clicked twice", SmallCatalogue(), [](K& k) { k.Click(15, 5).Click(15, 5); },
+       [](K& k) {
+         k.Keys({Key::kUp, Key::kEnter});
+       }},
+      {"a free-play row clicked, then clicked again", FreePlay(10),
+       [](K& k) { k.Click(13, 6).Click(15, 45).Click(15, 76); },
+       [](K& k) {
+         k.Keys({Key::kEnter, Key::kDown, Key::kDown, Key::kEnter});
+       }},
+      {"up the list by a click, and the wheel", FreePlay(10),
+       [](K& k) { k.Click(13, 6).Click(19, 40).Click(14, 50).Wheel(16, 50, false); },
+       [](K& k) {
+         k.Keys({Key::kEnter, Key::kDown, Key::kDown, Key::kDown, Key::kDown, Key::kDown,
+                 Key::kDown, Key::kUp, Key::kUp, Key::kUp, Key::kUp, Key::kUp, Key::kDown});
+       }},
+      {"a locked row clicked: the marker stops on the open puzzle", Collections(),
+       [](K& k) { k.Click(14, 5).Click(14, 5).Click(15, 50).Click(15, 50).Click(19, 50); },
+       [](K& k) {
+         k.Keys({Key::kDown, Key::kEnter, Key::kDown, Key::kDown, Key::kEnter});
+         k.Keys({Key::kDown, Key::kDown, Key::kDown, Key::kDown});
+       }},
+      {"clicks on the frame, the help, an empty row and other buttons", FreePlay(3),
+       [](K& k) {
+         k.Click(11, 40).Click(15, 50).Click(1, 1).Click(13, 38);
+         k.Mouse(Event::OfMouse(MouseAction::kPress, MouseButton::kRight, 13, 6));
+         k.Click(13, 6).Click(16, 50).Click(24, 60).Click(13, 77);
+       },
+       [](K& k) { k.Keys({Key::kEnter}); }},
+  };
+  for (const auto& c : cases) {
+    const Result by_mouse = run(c.catalogue, c.mouse);
+    const Result by_keys = run(c.catalogue, c.keys);
+    EXPECT_EQ(print(by_mouse), print(by_keys)) << c.what;
+  }
 }
 
 }  // namespace

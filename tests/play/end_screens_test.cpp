@@ -295,6 +295,86 @@ TEST_F(EndScreens, TheTimeLimitScreenAndAnyOtherKey) {
   EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
 }
 
+// A lost game says how far it got, on the first row under the failure box that
+// the screen left blank below the offer of the words (or where that would stand),
+// so under a taller picture too, else nowhere.
+TEST_F(EndScreens, ALostGameSaysHowFarItGot) {
+  WriteCatalogue({{"Lost",
+                   "30|0|60|2|0|2|1|2",
+                   {"LETTER|2,2|KHU", "LET|2,2|PVU", "TREE|2,4|XVU", "RET|0,0|OU", "TEL|0,0|OU"}},
+                  {"Bagless", "10|0|60|2|0|1|1|0", {"CATS|1,1|KHU", "CAT|1,1|PVU"}}},
+                 2, "");
+  const auto type = [&](std::initializer_list<const char*> words) {
+    for (const char* w : words) t.keys.Type(w).Keys({Key::kEnter});
+  };
+  const auto picture = [](int lines) {
+    std::vector<std::string> art(static_cast<std::size_t>(lines), std::string(40, 'X'));
+    std::string graphics = testing::kGraphics;
+    graphics.replace(graphics.find("OUT OF TIME"), 11, CrLf(art).substr(0, CrLf(art).size() - 2));
+    return graphics;
+  };
+  struct Case {
+    const char* what;
+    int puzzle;
+    std::function<void()> play;
+    bool words_key;     // the screen offers the words
+    int picture_lines;  // of the time limit's picture; 0 for the fixture's
+    int row;            // where the line stands; 0 for nowhere
+    std::string text;
+  } cases[] = {
+      {"out of time, nothing found", 1, [&] { t.keys.Pause(60); }, true, 0, 18,
+       "Found 0 of 3 board words, 0 bag words"},
+      {"out of time, a board word and both bag words", 1,
+       [&] {
+         type({"LET", "RET", "TEL"});
+         t.keys.Pause(60);
+       },
+       true, 0, 18, "Found 1 of 3 board words, 2 bag words"},
+      {"out of tries, one bag word", 1,
+       [&] {
+         type({"RET", "LETTER", "TEE", "ELT"});
+       },
+       true, 0, 21, "Found 1 of 3 board words, 1 bag word"},
+      {"a puzzle without bag words", 2,
+       [&] {
+         type({"CATS"});
+         t.keys.Pause(60);
+       },
+       true, 0, 18, "Found 1 of 2 board words"},
+      // The screen is laid out as if it offered them.
+      {"no offer of the words", 1, [&] { t.keys.Pause(60); }, false, 0, 18,
+       "Found 0 of 3 board words, 0 bag words"},
+      // The offer of the words under the picture, and the line under it.
+      {"a picture down to row 18", 1, [&] { t.keys.Pause(60); }, true, 17, 20,
+       "Found 0 of 3 board words, 0 bag words"},
+      {"a picture down to row 22", 1, [&] { t.keys.Pause(60); }, false, 21, 24,
+       "Found 0 of 3 board words, 0 bag words"},
+      {"a picture down to row 24", 1, [&] { t.keys.Pause(60); }, false, 23, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.Write("GRAPHICS.DAT", c.picture_lines > 0 ? picture(c.picture_lines) : testing::kGraphics);
+    ctx.show_words = nullptr;
+    if (c.words_key) ctx.show_words = [](const std::vector<PuzzleWord>&) {};
+    Choose(0, c.puzzle);
+    c.play();
+    Then([&] {
+      for (int row = 1; row <= 25; ++row) {
+        const std::string line = Text(row, 1, 80);
+        if (row == c.row) {
+          EXPECT_EQ(line, "  " + c.text + std::string(78 - c.text.size(), ' '))
+              << ScreenDump(t.screen);
+          EXPECT_EQ(At(row, 3), (Cell{'F', 7, 0}));
+        } else {
+          EXPECT_EQ(line.find("Found"), std::string::npos) << row << ScreenDump(t.screen);
+        }
+      }
+      t.keys.Type("n");
+    });
+    EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+  }
+}
+
 TEST_F(EndScreens, AFailedSaveIsToldAndTheNextSaveWritesEverything) {
   files.FailNext(testing::FailingOps::Step::kRename, ENOSPC);
   CompleteLetters();
@@ -441,6 +521,110 @@ TEST_F(EndScreens, WWorksBeforeAndOnTheCongratulations) {
   EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
   EXPECT_EQ(shown, 2);
   EXPECT_EQ(players.player_collections[1], "Trio|###");
+}
+
+// Keys already waiting when the puzzle ends were typed for the play screen: each
+// end screen drops them as it first waits, so its result is seen, and takes the
+// keys typed after it is shown.
+TEST_F(EndScreens, KeysQueuedBehindTheLastWordNeverSkipAnEndScreen) {
+  const auto queued = [&](std::initializer_list<std::string> ahead) {
+    for (const std::string& k : ahead) t.keys.TypeAhead(k);
+  };
+  struct Case {
+    const char* what;
+    int collection, puzzle, position;
+    std::string player_file;
+    std::function<void()> play;  // the game, keys queued behind its end
+    int row, col;
+    std::string shown;  // what the end screen shows while it waits
+    std::string key;    // then typed
+    Go go;
+  } cases[] = {
+      {"completion with a next puzzle", 0, 1, 0, "",
+       [&] {
+         CompleteLetters();
+         queued({"r", "y", Key::kEscape});
+       },
+       21, 50, "Press; Y for next puzzle", Key::kEscape, Go::kGameSelect},
+      {"completion of the last free-play puzzle", 0, 3, 0, "",
+       [&] {
+         CompleteCatsOrDogs("CATS");
+         queued({"x", "x"});
+       },
+       18, 50, "Final Free Play Puzzle!", "x", Go::kGameSelect},
+      {"the try limit", 0, 2, 0, "",
+       [&] {
+         t.keys.Type("SAT").Keys({Key::kEnter}).Type("TAS").Keys({Key::kEnter});
+         queued({"C", "x"});
+       },
+       13, 3, "Invalid try limit reached!", "y", Go::kPlayNow},
+      {"a collection's next puzzle", 1, 4, 1, "",
+       [&] {
+         CompleteCatsOrDogs("DOGS");
+         queued({"y", "y"});
+       },
+       23, 35, "Press Y to play the next puzzle", Key::kEscape, Go::kGameSelect},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WritePlayers(c.player_file.empty() ? testing::kPlayerFile : c.player_file);
+    Choose(c.collection, c.puzzle, c.position);
+    c.play();
+    bool seen = false;
+    Then([&] {
+      EXPECT_EQ(Text(c.row, c.col, c.col + static_cast<int>(c.shown.size()) - 1), c.shown)
+          << ScreenDump(t.screen);
+      seen = true;
+      t.keys.Type(c.key);
+    });
+    EXPECT_EQ(PlayPuzzle(ctx).go, c.go);
+    ASSERT_TRUE(seen) << "the end screen was skipped";
+  }
+}
+
+TEST_F(EndScreens, KeysQueuedBehindTheLastWordNeverSkipTheCongratulations) {
+  WritePlayers(PlayerFile("[P1|Ann|01012026|01012026|100|10|2|3]", {"Trio|##"}, {}));
+  Choose(1, 6, 3);
+  CompleteCatsOrDogs("DOGS");
+  t.keys.TypeAhead("z");
+  t.keys.TypeAhead("z");
+  Then([&] {
+    EXPECT_EQ(Text(22, 60, 72), "Press a key..") << ScreenDump(t.screen);
+    t.keys.Type("z");
+    t.keys.TypeAhead("z");  // pressed twice before the congratulations are drawn
+  });
+  bool seen = false;
+  Then([&] {
+    EXPECT_EQ(Text(16, 10, 25), "Congratulations!") << ScreenDump(t.screen);
+    seen = true;
+    t.keys.Type("z");
+  });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+  EXPECT_TRUE(seen) << "the congratulations were skipped";
+}
+
+// The notice of a failed save waits for a key typed once it is shown; the end
+// screen then waits for its own.
+TEST_F(EndScreens, KeysQueuedBehindTheLastWordNeverSkipTheSaveNotice) {
+  files.FailNext(testing::FailingOps::Step::kRename, ENOSPC);
+  CompleteLetters();
+  t.keys.TypeAhead("y");
+  t.keys.TypeAhead("y");
+  Then([&] {
+    EXPECT_EQ(Text(24, 2, 50), " Cannot save PLAYER.DAT: No space left on device ")
+        << ScreenDump(t.screen);
+    t.keys.Type("x");
+  });
+  bool seen = false;
+  Then([&] {
+    EXPECT_EQ(Text(24, 2, 47), std::string(46, ' '));
+    EXPECT_EQ(Text(21, 50, 73), "Press; Y for next puzzle");
+    seen = true;
+    t.keys.Keys({Key::kEscape});
+  });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+  EXPECT_TRUE(seen) << "the summary was skipped";
+  EXPECT_EQ(sel.selected_puzzle, 1);
 }
 
 // A picture taller than the shipped ones: the offer of the words takes the next

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -368,6 +369,61 @@ TEST_F(HelpTest, AnUnreadableDocumentShowsWhy) {
     EXPECT_EQ(TextRow(shown.screen, 1), std::string("QHELP.TXT cannot be read: ") + kind.reason)
         << kind.kind;
   }
+}
+
+// The mouse in the help viewer: the wheel scrolls three lines a step; a click on
+// an arrow is its key, on the vertical track above or below the thumb a page, on
+// the horizontal track a wide shift, on the title bar's key or "PGUP/DN" that key.
+TEST(HelpMouse, ClicksAndTheWheelDoWhatTheKeysDo) {
+  using K = testing::ScriptedKeyboard;
+  const auto run = [](const std::function<void(K&)>& script) {
+    struct Help : HelpTest {
+      void TestBody() override {}
+    } h;
+    h.SetUp();
+    script(h.t.keys);
+    h.t.keys.Keys({Key::kEscape});
+    EXPECT_EQ(HelpScreen(h.t.io, h.data), GoTo(Go::kPlayerSelect));
+    return ScreenDump(h.t.screen);
+  };
+  struct Case {
+    const char* what;
+    std::function<void(K&)> mouse;
+    std::function<void(K&)> keys;
+  } cases[] = {
+      {"the wheel", [](K& k) { k.Wheel(10, 10, false).Wheel(10, 10, false).Wheel(3, 70, true); },
+       [](K& k) {
+         k.Keys({Key::kDown, Key::kDown, Key::kDown, Key::kDown, Key::kDown, Key::kDown, Key::kUp,
+                 Key::kUp, Key::kUp});
+       }},
+      {"the four arrows", [](K& k) { k.Click(23, 79).Click(23, 79).Click(4, 79); },
+       [](K& k) {
+         k.Keys({Key::kDown, Key::kDown, Key::kUp});
+       }},
+      {"the guide, then its tracks",
+       [](K& k) {
+         k.Click(2, 20).Click(22, 79).Click(22, 79).Click(5, 79).Click(24, 75).Click(24, 79);
+         k.Click(24, 2);
+       },
+       [](K& k) {
+         k.Keys({Key::kF2, Key::kPageDown, Key::kPageDown, Key::kPageUp, Key::kCtrlRight,
+                 Key::kRight, Key::kLeft});
+       }},
+      {"the guide and back by the title bar", [](K& k) { k.Click(2, 17).Click(2, 3); },
+       [](K& k) {
+         k.Keys({Key::kF2, Key::kF1});
+       }},
+      {"PGUP/DN", [](K& k) { k.Click(3, 63).Click(3, 64).Click(3, 58); },
+       [](K& k) {
+         k.Keys({Key::kPageDown, Key::kPageDown, Key::kPageUp});
+       }},
+      {"no key: the text, the thumb, the bars' other words",
+       [](K& k) {
+         k.Click(10, 10).Click(5, 79).Click(2, 5).Click(3, 70).Click(2, 70).Click(3, 62);
+       },
+       [](K&) {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(run(c.mouse), run(c.keys)) << c.what;
 }
 
 }  // namespace
