@@ -13,9 +13,6 @@
 
 namespace tavrix {
 
-// "Daily streak: 2 days, best 5".
-std::string StreakText(const DailyStreak& streak);
-
 // The box's rows: "Press D for today's puzzle" (to replay it, once done today)
 // and the current player's streak on the clock's day; the keys of a practice
 // puzzle (P) and of the calendar (C).
