@@ -13,6 +13,7 @@
 
 #include "content/fixtures.h"
 #include "support/testkit.h"
+#include "support/unreadable_files.h"
 
 namespace tavrix::testing {
 namespace {
@@ -70,11 +71,24 @@ TEST(CheckProgram, WarningsAloneStillPass) {
   EXPECT_NE(r.out.find(":12: warning:"), std::string::npos) << r.out;
 }
 
+// A file that cannot be read, or one the reader stops in (a line beyond its cap,
+// here a file of 64 GiB without a line end, refused after its first 64 KiB).
 TEST(CheckProgram, UnreadableFileIsExitStatusTwo) {
-  const auto r = RunCommand(std::string(TAVRIX_CHECK_BIN) + " /nonexistent/TXPUZ.DAT " +
-                            Quoted(kAssets / "GRAPHICS.DAT"));
-  EXPECT_EQ(r.status, 2) << r.out;
-  EXPECT_NE(r.out.find("cannot read /nonexistent/TXPUZ.DAT"), std::string::npos) << r.out;
+  TempDir dir;
+  testing::MakeFileWithoutLineEnds(dir.Path() / "ENDLESS.DAT");
+  const std::string endless = Quoted(dir.Path() / "ENDLESS.DAT");
+  const std::string shipped = Quoted(kAssets / "TXPUZ.DAT");
+  const std::string art = Quoted(kAssets / "GRAPHICS.DAT");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"/nonexistent/TXPUZ.DAT " + art, "cannot read /nonexistent/TXPUZ.DAT"},
+      {endless + " " + art, "ENDLESS.DAT: A line is longer than 64 KiB"},
+      {shipped + " " + endless, "ENDLESS.DAT: A line is longer than 64 KiB"},
+  };
+  for (const auto& [args, message] : cases) {
+    const auto r = RunCommand("timeout 60 " + std::string(TAVRIX_CHECK_BIN) + " " + args);
+    EXPECT_EQ(r.status, 2) << args << "\n" << r.out;
+    EXPECT_NE(r.out.find(message), std::string::npos) << args << "\n" << r.out;
+  }
 }
 
 TEST(GenProgram, BadOptionsAreExitStatusTwo) {
@@ -280,6 +294,8 @@ TEST(GenProgram, InputsThatAreNoSmallRegularFilesAreRefusedPlainly) {
   while (big.size() <= 1024 * 1024) big += "# a comment line in a plan that goes on and on\n";
   dir.Write("big.in", big);
   dir.Write("long.txt", std::string(70000, 'a') + "\n");
+  testing::MakeFileWithoutLineEnds(dir.Path() / "endless.txt");
+  const std::string endless = Quoted(dir.Path() / "endless.txt");
   const std::string gen = std::string(TAVRIX_GEN_BIN);
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"--denylist /dev/zero --count 1", "/dev/zero is not a regular file"},
@@ -296,6 +312,8 @@ TEST(GenProgram, InputsThatAreNoSmallRegularFilesAreRefusedPlainly) {
            ": No such file or directory (Debian package wordnet-base; or give --wordnet DIR)"},
       {"--word-file " + Quoted(dir.Path() / "w.dat") + " --wordnet " + Quoted(dir.Path()),
        "cannot read " + (dir.Path() / "index.noun").string() + ": No such file or directory"},
+      {"--input " + endless, "endless.txt:1: a line longer than 64 KiB"},
+      {"--daily 2026-12-26 --word-file " + endless, "endless.txt:1: a line longer than 64 KiB"},
   };
   for (const auto& [args, message] : cases) {
     const auto r = RunCommand("timeout 60 " + gen + " " + args);
