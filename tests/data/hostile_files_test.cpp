@@ -283,6 +283,47 @@ TEST(HostileFiles, ALineBeyondTheCapRefusesThePlayerFileAtOnce) {
   }
 }
 
+// A block with more records or collection lines than the tables hold (the last
+// ones are not read into memory), or a full table given one more: the save is
+// refused with its reason, so no line of the block is dropped; the file stays as
+// it was.
+TEST(HostileFiles, RecordsPastTheTablesAreNeverDroppedByASave) {
+  const std::string header = "[P1|Ann|01012026|01012026|0|0|0|0]";
+  std::string full;  // exactly as many records as the table holds
+  full.reserve(static_cast<std::size_t>(kMaxTableEntries) * 12);
+  for (int i = 1; i <= kMaxTableEntries; ++i) full += "R" + std::to_string(i) + "|1\r\n";
+  const struct {
+    const char* what;
+    std::string collections, puzzles;
+    bool add_record;  // one more record completed in memory
+  } cases[] = {
+      {"records past the table", "", full + "LATE1|1\r\nLATE2|1\r\n", false},
+      {"collection lines past the table", full + "LATE|#\r\n", "", false},
+      {"a new record for a full table", "", full, true},
+  };
+  for (const auto& c : cases) {
+    testing::TempDir dir;
+    DataDir data(dir.Path());
+    PosixFileOps ops;
+    const std::string file = header + "\r\n{COLLECTIONS}\r\n" + c.collections +
+                             "{/COLLECTIONS}\r\n{PUZZLES}\r\n" + c.puzzles +
+                             "{/PUZZLES}\r\n[/P1]\r\n";
+    dir.Write("PLAYER.DAT", file);
+    PlayerDb db;
+    db.player_index.Append(header);
+    ASSERT_EQ(LoadPlayer(db, data, 1), std::nullopt) << c.what;
+    if (c.add_record) db.player_puzzles.Append("NEW|1");
+    db.current_player = 1;
+    const SaveResult saved = SavePlayer(db, data, ops);
+    ASSERT_TRUE(saved.has_value()) << c.what;
+    EXPECT_EQ(saved->Message(), "Cannot save PLAYER.DAT: more records than the game holds (" +
+                                    std::to_string(kMaxTableEntries) + ")")
+        << c.what;
+    EXPECT_TRUE(dir.Read("PLAYER.DAT") == file) << c.what;
+    EXPECT_FALSE(dir.Exists("PLAYER.TMP")) << c.what;
+  }
+}
+
 PlayerDb OnePlayerFrom(const DataDir& data) {
   PlayerDb db;
   LineReader file(data.Find(kPlayerFile));
