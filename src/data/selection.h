@@ -32,6 +32,9 @@ struct Selection {
   // Today's puzzle, when that is the choice (the game select menu's D), or a
   // practice puzzle (P); the three values above keep what they held.
   std::optional<DailyBlock> daily{};
+  // A practice seed asked for (tavrix --practice SEED): the next practice puzzle
+  // chosen in the menu plays it, once; 0 for a fresh seed.
+  long long asked_practice_seed = 0;
   // No daily puzzle and both 0: the player chose to go back to the player select
   // menu.
   bool Empty() const { return !daily && selected_collection == 0 && selected_puzzle == 0; }

@@ -42,7 +42,7 @@ std::optional<long long> ParsePracticeSeed(std::string_view text, std::string* w
     n = n * 10 + (c - '0');
   }
   if (digits && n >= kFirstPracticeSeed && n <= kLastPracticeSeed) return n;
-  if (why != nullptr) *why = RangeText() + ", not \"" + std::string(text.substr(0, 12)) + "\"";
+  if (why != nullptr) *why = RangeText();
   return std::nullopt;
 }
 

@@ -20,7 +20,7 @@ inline constexpr long long kLastPracticeSeed = 999999;
 inline constexpr std::string_view kPracticeName = "Practice";
 
 // The seed a text gives: digits only, from kFirstPracticeSeed to kLastPracticeSeed.
-// Otherwise nothing, and why in *why.
+// Otherwise nothing, and why in *why (which never quotes the text).
 std::optional<long long> ParsePracticeSeed(std::string_view text, std::string* why);
 
 // The keyword length of seed's puzzle: the length of weekday seed mod 7's.

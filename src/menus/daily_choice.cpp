@@ -69,9 +69,12 @@ void ShowReason(Console& con, std::string_view heading, const std::string& why) 
 
 }  // namespace
 
-std::optional<DailyBlock> MakePractice(const DataDir& dir, Random& random, std::string& why) {
-  const long long seed = random.Uniform(static_cast<int>(gen::kFirstPracticeSeed),
-                                        static_cast<int>(gen::kLastPracticeSeed));
+std::optional<DailyBlock> MakePractice(const DataDir& dir, Random& random, std::string& why,
+                                       long long seed) {
+  if (seed == 0) {
+    seed = random.Uniform(static_cast<int>(gen::kFirstPracticeSeed),
+                          static_cast<int>(gen::kLastPracticeSeed));
+  }
   gen::DailyPuzzle made =
       gen::MakePracticePuzzleFromFile(dir.Find(gen::kWordFileName), gen::kWordFileName, seed);
   if (!made.Made()) {
@@ -83,7 +86,9 @@ std::optional<DailyBlock> MakePractice(const DataDir& dir, Random& random, std::
 
 bool ChoosePractice(GameSelectContext& ctx) {
   std::string why;
-  std::optional<DailyBlock> made = MakePractice(ctx.dir, ctx.io.random, why);
+  const long long asked = ctx.selection.asked_practice_seed;
+  ctx.selection.asked_practice_seed = 0;
+  std::optional<DailyBlock> made = MakePractice(ctx.dir, ctx.io.random, why, asked);
   if (made) {
     ctx.selection.daily = std::move(*made);
     return true;

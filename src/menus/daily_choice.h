@@ -18,12 +18,13 @@ namespace tavrix {
 // puzzle (P) and of the calendar (C).
 void DrawDailyRows(GameSelectContext& ctx);
 
-// A practice puzzle from a fresh seed (drawn from random), made from the word file
-// of dir; nothing, and why in *why, when it cannot be made.
-std::optional<DailyBlock> MakePractice(const DataDir& dir, Random& random, std::string& why);
+// A practice puzzle of seed, or of a fresh seed drawn from random when seed is 0,
+// made from the word file of dir; nothing, and why in *why, when it cannot be made.
+std::optional<DailyBlock> MakePractice(const DataDir& dir, Random& random, std::string& why,
+                                       long long seed = 0);
 
-// P: a practice puzzle, chosen as D chooses today's; otherwise the box says why
-// not (false).
+// P: a practice puzzle (of the seed the selection asks for, once, else a fresh
+// one), chosen as D chooses today's; otherwise the box says why not (false).
 bool ChoosePractice(GameSelectContext& ctx);
 
 // D: makes today's puzzle. Made, the selection holds it and the result is true;

@@ -15,6 +15,11 @@ gen=${2:?usage: daily.sh PATH_TO_TAVRIX PATH_TO_TAVRIX_GEN}
 assets="$(dirname "$0")/../../assets"
 
 out=$(TAVRIX_TODAY=2028-02-30 "$TAVRIX" 2>&1) && fail "TAVRIX_TODAY=2028-02-30 was taken"
+for seed in 0 1000000 12x ''; do
+  said=$("$TAVRIX" --practice "$seed" 2>&1) && fail "--practice '$seed' was taken"
+  [[ $said == "tavrix: --practice: a practice seed is a number from 1 to 999999 (try --help)" ]] ||
+    fail "no reason for the seed '$seed': $said"
+done
 [[ $out == *"TAVRIX_TODAY must be a date YYYY-MM-DD"* ]] || fail "no reason for a bad date: $out"
 
 for folder in a b; do

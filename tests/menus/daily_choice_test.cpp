@@ -235,6 +235,16 @@ TEST_F(DailyMenuTest, PStartsAPracticePuzzleOfAFreshSeed) {
   }
   EXPECT_EQ(seeds, (std::set<long long>{1, 42, 999999})) << "a fresh seed each time";
 
+  // A seed asked for (on the command line) is played by the next P, once.
+  sel.asked_practice_seed = 4242;
+  for (long long want : {4242LL, 1LL}) {
+    t.keys.Keys({"P"});
+    EXPECT_EQ(Run(), Go::kPlay);
+    ASSERT_TRUE(sel.daily);
+    EXPECT_EQ(sel.daily->practice_seed, want);
+    EXPECT_EQ(sel.asked_practice_seed, 0);
+  }
+
   std::filesystem::remove(dir.Path() / "TXWORDS.DAT");
   t.keys.Keys({"P"});
   EXPECT_EQ(Run(), std::nullopt);
