@@ -29,6 +29,29 @@ std::string WaitKey(Io& io) {
   return first.key;
 }
 
+void DropWaitingKeys(Io& io) {
+  io.display.Show();
+  while (io.keys.DropStaleKey(0)) {
+  }
+}
+
+std::string WaitKeyOnceShown(Io& io) {
+  DropWaitingKeys(io);
+  return WaitKey(io);
+}
+
+std::string WaitTextKey(Io& io) {
+  // Off again however the wait ends (the terminal may go away meanwhile).
+  struct TextEntry {
+    Keyboard& keys;
+    explicit TextEntry(Keyboard& k) : keys(k) { keys.SetTextEntry(true); }
+    ~TextEntry() { keys.SetTextEntry(false); }
+    TextEntry(const TextEntry&) = delete;
+    TextEntry& operator=(const TextEntry&) = delete;
+  } entry(io.keys);
+  return WaitKey(io);
+}
+
 void WaitKeyPressed(Io& io) {
   while (!io.keys.WaitForInput(-1)) {
   }

@@ -12,6 +12,15 @@ inline constexpr double kStaleKeySeconds = 0.1;
 
 // Drops a key left waiting from before, then waits for the next one and returns it.
 std::string WaitKey(Io& io);
+// Shows the screen, then drops every key waiting by then: typed before it could be
+// seen, they were meant for the screen before (the play screen's last word, say).
+// A screen that shows a result or asks a question calls it as it first waits.
+void DropWaitingKeys(Io& io);
+// DropWaitingKeys, then WaitKey.
+std::string WaitKeyOnceShown(Io& io);
+// WaitKey for a field that takes a name: there the terminal's interrupt key
+// (Ctrl+C, Escape everywhere else) types character 3, the heart.
+std::string WaitTextKey(Io& io);
 // Waits until a key is pressed; that key only ends the wait and is not read as input.
 void WaitKeyPressed(Io& io);
 // One pass of a polling loop: the key waiting now, else waits (without spinning)

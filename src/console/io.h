@@ -49,6 +49,9 @@ class Keyboard {
   // over from before the screen asked, not one of several that arrived together
   // (a fast typist, a paste, a slow remote link). True when a key was dropped.
   virtual bool DropStaleKey(double min_age_seconds) = 0;
+  // While on, the terminal's interrupt key (Ctrl+C), which is Escape everywhere
+  // else, types its own character (3, the heart): for the fields that take a name.
+  virtual void SetTextEntry(bool on) { (void)on; }
 };
 
 // Calendar date and time of day of the system clock.

@@ -48,7 +48,7 @@ void ShowSaveError(Io& io, const std::string& message) {
   const int fg = con.Foreground(), bg = con.Background();
   con.SetColour(colour::kNotice);
   WriteClipped(con, bl::kNotice, " " + message + " - press a key ", bl::kNoticeLastColumn);
-  WaitKey(io);
+  WaitKeyOnceShown(io);  // so that a key typed before cannot hide it
   con.SetColour(colour::kResting);
   ClearRegion(con, bl::kNotice.col, bl::kNotice.row, bl::kNoticeLastColumn, bl::kNotice.row);
   con.SetColour(fg, bg);

@@ -26,7 +26,8 @@ void WriteKeyLabel(Console& con, Place at, std::string_view key, std::string_vie
 void DrawLoadingBox(Console& con);
 
 // Shows why a file could not be written (white on blue on row 24) and waits for a
-// key; the game goes on with what it has in memory. Leaves the colour as it was.
+// key typed once it is shown; the game goes on with what it has in memory. Leaves
+// the colour as it was.
 void ShowSaveError(Io& io, const std::string& message);
 
 }  // namespace tavrix

@@ -36,7 +36,8 @@ constexpr std::string_view kThanks = "Thank you for playing Tavrix Text-Mode Edi
 constexpr std::string_view kMustCreate = "Quitting - you need to create a player to use Tavrix";
 
 // The characters a name may hold: digits, letters, "{", the blank, a few picture
-// characters (1-6, 14, 19; a typed heart arrives as Ctrl+C) and codes 168 to 254.
+// characters (1-6, 14, 19; Ctrl+A to Ctrl+F, Ctrl+N and Ctrl+S type them, Ctrl+C
+// the heart) and codes 168 to 254.
 bool AcceptedInName(std::string_view key) {
   if (key.empty()) return false;
   const int c = static_cast<unsigned char>(key[0]);
@@ -364,7 +365,7 @@ Created PlayerScreens::Create(bool first_run, bool quit_on_escape) {
   std::string name;
   DrawNameField(con_, pl::kNewName, name);
   for (;;) {
-    const std::string key = WaitKey(io);
+    const std::string key = WaitTextKey(io);
     if (key == Key::kEscape) {
       if (quit_on_escape) return Created::kQuit;
       con_.SetColour(colour::kResting);
@@ -456,7 +457,7 @@ Next PlayerScreens::Edit(int s) {
   std::string name = current;
   DrawNameField(con_, pl::kEditName, name);
   for (;;) {
-    const std::string key = WaitKey(ctx_.io);
+    const std::string key = WaitTextKey(ctx_.io);
     if (key == Key::kEscape) return Next::kMenuDrawing;
     if (key == Key::kF3) {
       if (ConfirmDelete(s)) return Next::kFullRedraw;

@@ -422,11 +422,14 @@ ScreenResult PuzzleComplete(PlayContext& ctx, const LoadedPuzzle& puzzle, const 
     if (done.progressed) PlayTune(ctx.tunes, ctx.io.sound, tune::kUnlocked);
     Select(ctx.selection, *puzzle.next);
   }
+  // Keys typed before the summary could be seen were meant for the play screen.
+  DropWaitingKeys(ctx.io);
   if (done.state == EndState::kLastInCollection && done.progressed) {
     // The collection has just been completed: a key, then the congratulations.
     WaitEndKey(ctx, game);
     DrawCongratulations(ctx, puzzle.collection);
     PlayTuneRegardless(ctx.tunes, ctx.io.sound, tune::kCollectionDone);
+    DropWaitingKeys(ctx.io);
   }
   return CompletionKeys(ctx, puzzle, game, done.state, done.shared);
 }
@@ -485,6 +488,8 @@ void DrawFailure(PlayContext& ctx, FailReason reason, const std::function<void()
 ScreenResult PuzzleFailed(PlayContext& ctx, const PlaySession& game, FailReason reason) {
   PlayerStore store = Store(ctx);
   DrawFailure(ctx, reason, [&] { ApplyFailure(store, game); });
+  // Keys typed before the failure could be seen were meant for the play screen.
+  DropWaitingKeys(ctx.io);
   const std::string key = WaitEndKey(ctx, game);
   if (key == "Y" || key == "y") {
     DrawBackdrop(ctx.io.screen);

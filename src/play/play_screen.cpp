@@ -278,6 +278,7 @@ Outcome Game::HandleKey(const std::string& key) {
     con_.Write(" Quit? [Y/N] ");
     s_.quit_pending = true;
     con_.SetColour(colour::kResting);
+    DropWaitingKeys(ctx_.io);  // the answer is a key typed once the question is seen
   } else if (key == Key::kEnter) {
     if (s_.EntryLength() > 2) return Submit();
     // One or two letters are not judged; an empty strip leaves the last feedback.

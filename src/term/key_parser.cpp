@@ -171,6 +171,7 @@ Event KeyParser::NextEvent(double now) {
   Parse(now);
   if (keys_.empty()) return {};
   Event e = std::move(keys_.front().event);
+  if (text_entry_ && keys_.front().interrupt != 0) e.key = std::string(1, keys_.front().interrupt);
   keys_.pop_front();
   return e;
 }
@@ -200,7 +201,7 @@ bool KeyParser::TakeOne(bool timed_out) {
   buf_.erase(0, 1);
   const auto is = [b](char c) { return c != 0 && b == static_cast<unsigned char>(c); };
   if (is(control_.interrupt)) {
-    Emit(Key::kEscape);
+    Emit(Event::OfKey(Key::kEscape), static_cast<char>(b));
   } else if (is(control_.suspend)) {
     requests_.push_back(Request::kSuspend);
   } else if (is(control_.quit)) {

@@ -33,6 +33,10 @@ class KeyParser {
 
   // The terminal's signal characters changed (in the shell while suspended).
   void SetControlChars(ControlChars control) { control_ = control; }
+  // While on, the interrupt character is read as itself (Ctrl+C types character 3,
+  // the heart, into a field that takes text); otherwise it is read as Escape. It
+  // applies to the keys read from then on, whenever they arrived.
+  void SetTextEntry(bool on) { text_entry_ = on; }
   // Adds bytes that arrived at time now (seconds on any steady clock).
   void Feed(std::string_view bytes, double now);
   // The next complete key or mouse report, or an event of kind kNone when none is
@@ -62,8 +66,8 @@ class KeyParser {
   bool TakeX10Mouse(bool timed_out);
   bool TakeUtf8(bool timed_out);
   void Emit(std::string key) { Emit(Event::OfKey(std::move(key))); }
-  void Emit(Event e) {
-    if (e.kind != EventKind::kNone) keys_.push_back({std::move(e), first_byte_at_});
+  void Emit(Event e, char interrupt = 0) {
+    if (e.kind != EventKind::kNone) keys_.push_back({std::move(e), first_byte_at_, interrupt});
   }
 
   bool utf8_;
@@ -71,9 +75,11 @@ class KeyParser {
   std::deque<Request> requests_;
   std::string buf_;
   double first_byte_at_ = 0;  // arrival of the oldest byte still in buf_
+  bool text_entry_ = false;
   struct ReadyKey {
     Event event;
     double arrived;
+    char interrupt = 0;  // the interrupt character it came from, read as Escape or as itself
   };
   std::deque<ReadyKey> keys_;
 };

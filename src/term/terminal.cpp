@@ -535,6 +535,8 @@ bool Terminal::DropStaleKey(double min_age) {
   return true;
 }
 
+void Terminal::SetTextEntry(bool on) { impl_->parser.SetTextEntry(on); }
+
 bool Terminal::WaitForInput(double timeout) {
   Impl& t = *impl_;
   const double start = SteadyNow();

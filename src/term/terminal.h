@@ -34,6 +34,7 @@ class Terminal : public Display, public Keyboard {
   Event ReadEvent() override;
   bool WaitForInput(double timeout_seconds) override;
   bool DropStaleKey(double min_age_seconds) override;
+  void SetTextEntry(bool on) override;
   void Show() override { Present(); }
   bool ShowsUnicode() const override;
   // Sends the text by OSC 52, after the screen as it stands.

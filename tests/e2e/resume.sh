@@ -46,10 +46,13 @@ keys clear Enter
 keys "stty intr ^C quit ^\\\\ susp ^Z; fg" Enter
 WAIT_SECONDS=15 wait_until "the menu to be whole again after the settings came back" same_menu
 
-# The play clock over three stops in one game (Ctrl+Z, a SIGTSTP from outside,
-# Ctrl+Z again), each at least four seconds in the shell. From the first reading
-# the clock moves by the time that passed less the time stopped, which lies
-# between the twelve seconds slept and the whole of each stop's window.
+# The play clock over four stops in one game (Ctrl+Z and a SIGTSTP from outside,
+# twice), each two seconds in the shell. The clock counts one step for any
+# change of its second it sees, so a stop wrongly counted shows as one second too
+# many at the next continuation: from its first reading the clock moves by the
+# time that passed less the time stopped, to the second. Each stop lasted at least
+# from the shell's "Stopped" to the moment the shell ran fg, and at most from the
+# key that stopped the game to the play screen drawn again.
 open_first_free_play
 clock() { row 6 | grep -oE 'Time Elapsed: [0-9]+:[0-9]+' | grep -oE '[0-9]+:[0-9]+$'; }
 seconds() { local t; t=$(clock); echo $((10#${t%:*} * 60 + 10#${t#*:})); }
@@ -58,24 +61,29 @@ framed() { [[ "$(row 1)" == "╔"* && "$(row 25)" == "╚"* ]]; }
 wait_for "Time Elapsed: 0:02" 10
 held=$(seconds)
 first=$(now_ms)
-windows=0
-for how in C-z TSTP C-z; do
+stopped_least=0 stopped_most=0
+for how in C-z TSTP C-z TSTP; do
   began=$(now_ms)
   if [ "$how" = TSTP ]; then kill -TSTP "$(game_pid)"; else keys "$how"; fi
   wait_for "Stopped"
+  seen=$(now_ms)
   keys clear Enter
-  keys "sleep 4; fg" Enter
+  rm -f "$WORK/resumed"
+  keys "sleep 2; echo \${EPOCHREALTIME/./} >resumed; fg" Enter
   wait_for "Board Words:" 20
   WAIT_SECONDS=15 wait_until "the play screen to be whole again after fg" framed
-  windows=$((windows + $(now_ms) - began))
+  stopped_most=$((stopped_most + $(now_ms) - began))
+  stopped_least=$((stopped_least + $(cat "$WORK/resumed") / 1000 - seen))
 done
 after=$(seconds)
 passed=$(($(now_ms) - first))
-# Each reading is up to a second behind the time it shows.
-most=$(((passed - 12000) / 1000 + held + 1))
-least=$(((passed - windows) / 1000 + held - 1))
-[ "$after" -le "$most" ] || fail "the clock counted time stopped: $held then $after over $passed ms (at most $most)"
-[ "$after" -ge "$least" ] || fail "the clock left out more than the stops: $held then $after over $passed ms (at least $least)"
+# A reading is up to a second behind the time it shows.
+most=$(((passed - stopped_least) / 1000 + held + 1))
+least=$(((passed - stopped_most) / 1000 + held - 1))
+[ "$after" -le "$most" ] ||
+  fail "the clock counted time stopped: $held then $after over $passed ms, $stopped_least ms of them stopped"
+[ "$after" -ge "$least" ] ||
+  fail "the clock left out more than the stops: $held then $after over $passed ms, at most $stopped_most stopped"
 
 press Escape "Quit? [Y/N]"
 press Y "Game Select: Ann"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 
 #include "console/draw.h"
@@ -127,6 +128,80 @@ TEST_F(PlayerMenuTest, NameRulesOnTheForm) {
   blank.keys.Type("   ").Keys({Key::kEnter});  // blanks only: nothing saved, still waiting
   EXPECT_THROW(PlayerSelectMenu(ctx2), testing::ScriptEnded);
   EXPECT_FALSE(dir2.Exists("PLAYER.DAT"));
+}
+
+// The terminal's interrupt key as the terminal layer gives it: character 3 while
+// a name field reads keys, Escape everywhere else.
+class InterruptKeyboard : public Keyboard {
+ public:
+  static inline const std::string kCtrlC = "(Ctrl+C)";  // in the script
+  explicit InterruptKeyboard(testing::ScriptedKeyboard& keys) : keys_(keys) {}
+  std::string ReadKey() override { return Typed(keys_.ReadKey()); }
+  Event ReadEvent() override {
+    Event e = keys_.ReadEvent();
+    if (e.IsKey()) e.key = Typed(e.key);
+    return e;
+  }
+  bool WaitForInput(double timeout) override { return keys_.WaitForInput(timeout); }
+  bool DropStaleKey(double age) override { return keys_.DropStaleKey(age); }
+  void SetTextEntry(bool on) override { text_entry_ = on; }
+
+ private:
+  std::string Typed(const std::string& key) const {
+    if (key != kCtrlC) return key;
+    return text_entry_ ? "\x03" : Key::kEscape;
+  }
+  testing::ScriptedKeyboard& keys_;
+  bool text_entry_ = false;
+};
+
+// Ctrl+C types the heart into the name on the first-run form, the create form and
+// the edit form; in the menu it is Escape.
+TEST_F(PlayerMenuTest, CtrlCTypesTheHeartInNameFields) {
+  InterruptKeyboard keys(t.keys);
+  Io io{t.screen, keys, t.clock, t.random, t.sound, t.display};
+  PlayerMenuContext menu{io, data, files, db, mode};
+  const std::string ctrl_c = InterruptKeyboard::kCtrlC;
+  const std::string heart =
+      "Cy\x03"
+      "0123456";
+  struct Case {
+    const char* what;
+    bool first_run;
+    std::vector<std::string> keys;  // up to the name field
+    std::string stored;             // the header line of the player made or renamed
+  } cases[] = {
+      {"the first-run form", true, {}, "[P1|" + heart + "|05022026|05022026|0|0|0|0]"},
+      {"the create form", false, {Key::kF1}, "[P2|" + heart + "|05022026|05022026|0|0|0|0]"},
+      {"the edit form",
+       false,
+       {Key::kF2, Key::kBackspace, Key::kBackspace, Key::kBackspace},
+       "[P1|" + heart + "|01012026|02012026|65|3|1|2]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.first_run) {
+      std::filesystem::remove(dir.Path() / "PLAYER.DAT");
+      db = PlayerDb{};
+      mode = PlayerMenuMode::kNoDatabase;
+    } else {
+      Players({{1, "Ann"}});
+      mode = PlayerMenuMode::kLaterVisit;
+    }
+    for (const std::string& k : c.keys) t.keys.Keys({k});
+    t.keys.Type("Cy").Keys({ctrl_c}).Type("0123456789X").Keys({Key::kEnter});
+    try {
+      PlayerSelectMenu(menu);
+    } catch (const testing::ScriptEnded&) {
+    }
+    const std::string file = dir.Read("PLAYER.DAT");
+    EXPECT_NE(file.find(c.stored + "\r\n"), std::string::npos) << file;
+  }
+  // In the menu itself Ctrl+C is Escape: the program ends.
+  Players({{1, "Ann"}});
+  mode = PlayerMenuMode::kLaterVisit;
+  t.keys.Keys({ctrl_c});
+  EXPECT_EQ(PlayerSelectMenu(menu).go, Go::kExit);
 }
 
 TEST_F(PlayerMenuTest, MenuListsPlayersAndMovesTheMarkerWithWrap) {

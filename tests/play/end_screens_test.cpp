@@ -444,6 +444,110 @@ TEST_F(EndScreens, WWorksBeforeAndOnTheCongratulations) {
   EXPECT_EQ(players.player_collections[1], "Trio|###");
 }
 
+// Keys already waiting when the puzzle ends were typed for the play screen: each
+// end screen drops them as it first waits, so its result is seen, and takes the
+// keys typed after it is shown.
+TEST_F(EndScreens, KeysQueuedBehindTheLastWordNeverSkipAnEndScreen) {
+  const auto queued = [&](std::initializer_list<std::string> ahead) {
+    for (const std::string& k : ahead) t.keys.TypeAhead(k);
+  };
+  struct Case {
+    const char* what;
+    int collection, puzzle, position;
+    std::string player_file;
+    std::function<void()> play;  // the game, keys queued behind its end
+    int row, col;
+    std::string shown;  // what the end screen shows while it waits
+    std::string key;    // then typed
+    Go go;
+  } cases[] = {
+      {"completion with a next puzzle", 0, 1, 0, "",
+       [&] {
+         CompleteLetters();
+         queued({"r", "y", Key::kEscape});
+       },
+       21, 50, "Press; Y for next puzzle", Key::kEscape, Go::kGameSelect},
+      {"completion of the last free-play puzzle", 0, 3, 0, "",
+       [&] {
+         CompleteCatsOrDogs("CATS");
+         queued({"x", "x"});
+       },
+       18, 50, "Final Free Play Puzzle!", "x", Go::kGameSelect},
+      {"the try limit", 0, 2, 0, "",
+       [&] {
+         t.keys.Type("SAT").Keys({Key::kEnter}).Type("TAS").Keys({Key::kEnter});
+         queued({"C", "x"});
+       },
+       13, 3, "Invalid try limit reached!", "y", Go::kPlayNow},
+      {"a collection's next puzzle", 1, 4, 1, "",
+       [&] {
+         CompleteCatsOrDogs("DOGS");
+         queued({"y", "y"});
+       },
+       23, 35, "Press Y to play the next puzzle", Key::kEscape, Go::kGameSelect},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WritePlayers(c.player_file.empty() ? testing::kPlayerFile : c.player_file);
+    Choose(c.collection, c.puzzle, c.position);
+    c.play();
+    bool seen = false;
+    Then([&] {
+      EXPECT_EQ(Text(c.row, c.col, c.col + static_cast<int>(c.shown.size()) - 1), c.shown)
+          << ScreenDump(t.screen);
+      seen = true;
+      t.keys.Type(c.key);
+    });
+    EXPECT_EQ(PlayPuzzle(ctx).go, c.go);
+    ASSERT_TRUE(seen) << "the end screen was skipped";
+  }
+}
+
+TEST_F(EndScreens, KeysQueuedBehindTheLastWordNeverSkipTheCongratulations) {
+  WritePlayers(PlayerFile("[P1|Ann|01012026|01012026|100|10|2|3]", {"Trio|##"}, {}));
+  Choose(1, 6, 3);
+  CompleteCatsOrDogs("DOGS");
+  t.keys.TypeAhead("z");
+  t.keys.TypeAhead("z");
+  Then([&] {
+    EXPECT_EQ(Text(22, 60, 72), "Press a key..") << ScreenDump(t.screen);
+    t.keys.Type("z");
+    t.keys.TypeAhead("z");  // pressed twice before the congratulations are drawn
+  });
+  bool seen = false;
+  Then([&] {
+    EXPECT_EQ(Text(16, 10, 25), "Congratulations!") << ScreenDump(t.screen);
+    seen = true;
+    t.keys.Type("z");
+  });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+  EXPECT_TRUE(seen) << "the congratulations were skipped";
+}
+
+// The notice of a failed save waits for a key typed once it is shown; the end
+// screen then waits for its own.
+TEST_F(EndScreens, KeysQueuedBehindTheLastWordNeverSkipTheSaveNotice) {
+  files.FailNext(testing::FailingOps::Step::kRename, ENOSPC);
+  CompleteLetters();
+  t.keys.TypeAhead("y");
+  t.keys.TypeAhead("y");
+  Then([&] {
+    EXPECT_EQ(Text(24, 2, 50), " Cannot save PLAYER.DAT: No space left on device ")
+        << ScreenDump(t.screen);
+    t.keys.Type("x");
+  });
+  bool seen = false;
+  Then([&] {
+    EXPECT_EQ(Text(24, 2, 47), std::string(46, ' '));
+    EXPECT_EQ(Text(21, 50, 73), "Press; Y for next puzzle");
+    seen = true;
+    t.keys.Keys({Key::kEscape});
+  });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+  EXPECT_TRUE(seen) << "the summary was skipped";
+  EXPECT_EQ(sel.selected_puzzle, 1);
+}
+
 // A picture taller than the shipped ones: the offer of the words takes the next
 // row the screen left blank, or none; with it or without it, every other cell is
 // as the screen draws it when the program cannot show the words.

@@ -912,6 +912,23 @@ TEST_F(PlayScreen, TheFeedbackLineYieldsToABackgroundThatReachesItsRow) {
   }
 }
 
+// Keys typed behind Escape, before the question could be seen, do not answer it.
+TEST_F(PlayScreen, KeysQueuedBehindEscapeDoNotAnswerTheQuitQuestion) {
+  bool answered_no = false;
+  t.keys.Keys({Key::kEscape}).TypeAhead("y").TypeAhead("Y");
+  Then([&] {
+    EXPECT_EQ(Text(24, 64, 76), " Quit? [Y/N] ") << ScreenDump(t.screen);
+    t.keys.Type("n");
+  });
+  Then([&] {
+    EXPECT_EQ(Text(24, 64, 76), "ESC Quit!    ") << ScreenDump(t.screen);
+    answered_no = true;
+    t.keys.Keys({Key::kEscape}).Type("y");
+  });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+  EXPECT_TRUE(answered_no) << "quit by a key typed before the question was seen";
+}
+
 TEST(DifficultyName, Bands) {
   EXPECT_EQ(DifficultyName(24), "Easy");
   EXPECT_EQ(DifficultyName(-3), "Easy");

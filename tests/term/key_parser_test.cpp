@@ -75,6 +75,12 @@ TEST(KeyParser, SignalCharactersOfTheTerminalSettings) {
       {"Ctrl+Z twice", {}, "\x1a\x1a", {}, {Request::kSuspend, Request::kSuspend}},
       {"suspend and quit switched off", {0x03, 0, 0}, "\x1a\x1c", {"\x1a", "\x1c"}, {}},
       {"interrupt moved to Ctrl+X", {0x18, 0x1c, 0x1a}, "\x03\x18", {"\x03", Key::kEscape}, {}},
+      // A switched-off character is kept as 0: a NUL byte is still no signal.
+      {"all three switched off",
+       {0, 0, 0},
+       std::string("\0a\x03\x1a\x1c", 5),
+       {"a", "\x03", "\x1a", "\x1c"},
+       {}},
       {"inside an escape sequence it is no signal", {}, "\x1b[1;5C", {Key::kCtrlRight}, {}},
   };
   for (const auto& c : cases) {
@@ -87,6 +93,54 @@ TEST(KeyParser, SignalCharactersOfTheTerminalSettings) {
     EXPECT_EQ(keys, c.keys) << c.what;
     EXPECT_EQ(requests, c.requests) << c.what;
   }
+}
+
+// In a field that takes a name the interrupt character types itself (Ctrl+C the
+// heart), as Ctrl+A to Ctrl+F, Ctrl+N and Ctrl+S do everywhere; the switch
+// applies to the keys read after it, also those that arrived before it.
+TEST(KeyParser, InANameFieldTheInterruptCharacterTypesItself) {
+  struct Case {
+    const char* what;
+    ControlChars control;
+    bool text_entry;
+    std::string bytes;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {"Ctrl+C in a name field", {}, true, "a\003b", {"a", "\x03", "b"}},
+      {"Ctrl+C elsewhere", {}, false, "a\003b", {"a", Key::kEscape, "b"}},
+      {"the other picture characters in a name field",
+       {},
+       true,
+       "\x01\x02\x04\x05\x06\x0e\x13",
+       {"\x01", "\x02", "\x04", "\x05", "\x06", "\x0e", "\x13"}},
+      {"the other picture characters elsewhere",
+       {},
+       false,
+       "\x01\x02\x04\x05\x06\x0e\x13",
+       {"\x01", "\x02", "\x04", "\x05", "\x06", "\x0e", "\x13"}},
+      {"Escape stays Escape in a name field", {}, true, "\x1b", {Key::kEscape}},
+      {"interrupt moved to Ctrl+X, in a name field",
+       {0x18, 0x1c, 0x1a},
+       true,
+       "\x03\x18",
+       {"\x03", "\x18"}},
+  };
+  for (const auto& c : cases) {
+    KeyParser p(true, c.control);
+    p.Feed(c.bytes, 0);
+    p.SetTextEntry(c.text_entry);
+    std::vector<std::string> keys;
+    for (std::string k; !(k = p.Next(1.0)).empty();) keys.push_back(k);
+    EXPECT_EQ(keys, c.keys) << c.what;
+    EXPECT_EQ(p.TakeRequest(), Request::kNone) << c.what;
+  }
+  // Switched off again: Escape once more.
+  KeyParser p;
+  p.SetTextEntry(true);
+  p.Feed("\x03\x03", 0);
+  EXPECT_EQ(p.Next(1.0), "\x03");
+  p.SetTextEntry(false);
+  EXPECT_EQ(p.Next(1.0), Key::kEscape);
 }
 
 TEST(KeyParser, TypedUtf8BecomesCodePage437) {
