@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "data/word_rules.h"
 #include "gen/names.h"
 
 namespace tavrix::gen {
@@ -19,7 +20,7 @@ class KeywordPool {
  public:
   KeywordPool(const CataloguePlan& plan, const WordSource& src) : plan_(plan), src_(src) {
     std::set<std::string> avoid(plan.avoid.begin(), plan.avoid.end());
-    for (int len = 4; len <= kLongestWord; ++len) {
+    for (int len = kShortestKeyword; len <= kLongestKeyword; ++len) {
       auto& list = free_[len];
       for (auto& w : src.lexicon.WordsOfLength(len, plan.keyword_level)) {
         if (src.deny.Contains(w) || src.noboard.Contains(w) || avoid.count(w)) continue;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "data/word_rules.h"
 #include "gen/names.h"
 
 namespace tavrix::gen {
@@ -132,7 +133,10 @@ bool ParsePlan(std::istream& in, const std::string& file_name, CataloguePlan& pl
               (x != std::string::npos && !ToInt(tok[i].substr(x + 1), times))) {
             return fail("not a length: " + tok[i]);
           }
-          if (len < 4 || len > 7) return fail("keywords have 4 to 7 letters: " + tok[i]);
+          if (len < kShortestKeyword || len > kLongestKeyword) {
+            return fail("keywords have " + std::to_string(kShortestKeyword) + " to " +
+                        std::to_string(kLongestKeyword) + " letters: " + tok[i]);
+          }
           if (times < 1 || times > 128)
             return fail("a length may repeat 1 to 128 times: " + tok[i]);
           for (long long k = 0; k < times; ++k) section->lengths.push_back(static_cast<int>(len));
