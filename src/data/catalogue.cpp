@@ -20,20 +20,20 @@ struct CatalogueReader {
   int collection_lines = 0;  // puzzle lines of the current collection so far
   long long shown_total = 0;
 
-  void Mark(std::string_view text, int col) {
-    if (progress) progress(col, text);
+  void Mark(std::string_view text) {
+    if (progress) progress(CatalogueStep::kSection, text);
   }
 
   void Outside(const std::string& line) {
     if (line == "[FREEPLAY]") {
       section = Section::kFreePlay;
-      Mark("DAT", 41);
+      Mark("DAT");
     } else if (line == "[COLLECTIONS]") {
       section = Section::kCollections;
-      Mark("COL", 41);
+      Mark("COL");
     } else if (line == "[PUZZLES]") {
       section = Section::kPuzzles;
-      Mark("PUZ", 41);
+      Mark("PUZ");
     }
   }
 
@@ -86,8 +86,8 @@ struct CatalogueReader {
     cat.puzzle_headers.Append(line.substr(0, bar) + "}");
     cat.puzzle_counts.Append(bar == std::string::npos ? std::string() : line.substr(bar + 1));
     if (!progress) return;
-    progress(31, "Load puzzles:" + std::to_string(cat.puzzle_headers.Count()) + "/" +
-                     std::to_string(shown_total));
+    progress(CatalogueStep::kPuzzles, "Load puzzles:" + std::to_string(cat.puzzle_headers.Count()) +
+                                          "/" + std::to_string(shown_total));
   }
 
   void Take(std::string line) {
