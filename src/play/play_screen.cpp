@@ -114,19 +114,19 @@ void Game::SetUp(const ArtLines& background) {
   const ThemeColours& t = s_.theme;
   con_.SetColour(colour::kResting);
   con_.ClearScreen();
-  con_.SetColour(FrameColour(t));
+  con_.SetColour(t.Frame());
   DrawBox(con_, backdrop_layout::kFrame, BoxStyle::kDouble);
   DrawPlayFrame(con_, pl::kFrameDivider);
-  con_.SetColour(BoardColour(t));
+  con_.SetColour(t.Board());
   DrawBoard(con_, s_.session.Words(), t);
   // plain: the board stands alone
-  const Decoration decoration = ctx_.display.plain ? Decoration::kNone : DecorationOf(t);
-  if (decoration == Decoration::kPattern) {
-    con_.SetColour(DecorationColour(t));
+  const BackgroundMode decoration = ctx_.display.plain ? BackgroundMode::kNone : t.Background();
+  if (decoration == BackgroundMode::kPattern) {
+    con_.SetColour(t.Decoration());
     FillPattern(con_, t.background);
     con_.SetColour(colour::kResting);
-  } else if (decoration == Decoration::kPicture) {
-    con_.SetColour(DecorationColour(t));
+  } else if (decoration == BackgroundMode::kArt) {
+    con_.SetColour(t.Decoration());
     DrawArt(con_, background, kBoardLeft, kBoardTop, ArtMode::kOverBlanks);
     con_.SetColour(colour::kResting);
   }
@@ -440,7 +440,7 @@ ScreenResult PlayPuzzle(PlayContext& ctx) {
 
   PlayState state(*puzzle);
   ArtLines background;
-  if (!state.theme.background.empty() && DecorationOf(state.theme) == Decoration::kPicture) {
+  if (!state.theme.background.empty() && state.theme.Background() == BackgroundMode::kArt) {
     background = LoadArtSection(ctx.dir, "[BACKGROUND=" + state.theme.background + "]");
   }
   Game game(ctx, state, background);

@@ -22,6 +22,7 @@
 #include <string_view>
 
 #include "console/quoted_bytes.h"
+#include "console/theme.h"
 #include "term/clipboard.h"
 #include "term/cp437.h"
 #include "term/display_choice.h"
@@ -337,7 +338,7 @@ void Terminal::Impl::Draw(int y, int x, const Cell& cell) {
       break;
     case ColourMode::kMono:
       // Light backgrounds become reverse video, bright colours bold.
-      if (bg == 7 || bg == 3 || bg == 6 || bg == 2) attr |= A_REVERSE;
+      if (IsLightBackground(bg)) attr |= A_REVERSE;
       if (fg >= 8) attr |= A_BOLD;
       break;
   }
