@@ -403,6 +403,29 @@ class Checker {
             "WORDSA|WORDSB|BAGWORDS");
       return;
     }
+    const bool numbers_ok = CheckHeaderNumbers(p, f);
+    const long long difficulty = FileNumber(f[2]);
+    const long long time_limit = FileNumber(f[4]);
+    const long long tries = FileNumber(f[5]);
+    if (difficulty < 0) Warning(p.line, "a negative difficulty");
+    if (time_limit < 0)
+      Warning(p.line, "a negative time limit shows no clock line and never ends the puzzle");
+    if (tries < 0)
+      Warning(p.line, "a negative invalid-try limit shows no line and never ends the puzzle");
+    BoardCounts counts;
+    counts.header_line = p.line;
+    counts.words_a = FileNumber(f[7]);
+    counts.words_b = FileNumber(f[8]);
+    counts.bag_words = FileNumber(f[9]);
+    for (long long v : {counts.words_a, counts.words_b, counts.bag_words}) {
+      if (v < 0 && numbers_ok) Error(p.line, "a negative word count");
+    }
+    CheckPuzzleBody(j, counts);
+    difficulties_[j] = difficulty;
+  }
+
+  // The numbers of a puzzle header: false when one is no whole number.
+  bool CheckHeaderNumbers(const PuzzleBlock& p, const FieldList& f) {
     struct Field {
       int k;
       const char* name;
@@ -422,23 +445,12 @@ class Checker {
                             std::to_string(FileNumber(f[fld.k])) + ")");
       }
     }
-    const long long difficulty = FileNumber(f[2]);
-    const long long time_limit = FileNumber(f[4]);
-    const long long tries = FileNumber(f[5]);
-    if (difficulty < 0) Warning(p.line, "a negative difficulty");
-    if (time_limit < 0)
-      Warning(p.line, "a negative time limit shows no clock line and never ends the puzzle");
-    if (tries < 0)
-      Warning(p.line, "a negative invalid-try limit shows no line and never ends the puzzle");
-    BoardCounts counts;
-    counts.header_line = p.line;
-    counts.words_a = FileNumber(f[7]);
-    counts.words_b = FileNumber(f[8]);
-    counts.bag_words = FileNumber(f[9]);
-    for (long long v : {counts.words_a, counts.words_b, counts.bag_words}) {
-      if (v < 0 && numbers_ok) Error(p.line, "a negative word count");
-    }
+    return numbers_ok;
+  }
 
+  // A puzzle block's theme and words, as the game loads them.
+  void CheckPuzzleBody(std::size_t j, const BoardCounts& counts) {
+    const PuzzleBlock& p = puzzles_[j];
     // Block lines 1 and 2 are skipped, line 3 is the theme, the rest are words.
     const auto& body = p.body;
     if (body.size() < 3) {
@@ -463,7 +475,6 @@ class Checker {
     }
     if (body.size() >= 3) CheckTheme(body[2].second, body[2].first, file_, art_, out_);
     summaries_[j] = CheckBoard(words, counts, file_, out_);
-    difficulties_[j] = difficulty;
   }
 
   void CheckCollections() {
@@ -509,29 +520,34 @@ class Checker {
         Error(b.line, "the game counts " + std::to_string(size) + " puzzles in the collection " +
                           b.name + " but loads " + std::to_string(loaded.Count()));
       }
-      std::map<std::string, int> seen;
-      for (const auto& [line, text] : b.puzzles) {
-        if (text.find('|') == std::string::npos) {
-          Error(line,
-                "a collection's puzzle line reads NAME|...; this one has no \"|\", so the game "
-                "counts it but does not load it");
-          continue;
-        }
-        const std::string name = SplitField(1, '|', text);
-        const bool known = std::any_of(puzzles_.begin(), puzzles_.end(),
-                                       [&](const PuzzleBlock& p) { return p.name == name; });
-        if (!known) {
-          Error(line, "the collection " + b.name + " names the puzzle " + Quote(name) +
-                          ", which is not in [PUZZLES]");
-        }
-        if (auto it = seen.find(name); it != seen.end()) {
-          Warning(line, Quote(name) + " is in the collection twice (line " +
-                            std::to_string(it->second) + ")");
-        } else {
-          seen.emplace(name, line);
-        }
-      }
+      CheckCollectionPuzzles(b);
       CheckCollectionRoom(b);
+    }
+  }
+
+  // A collection's puzzle lines: each names a puzzle of [PUZZLES], once.
+  void CheckCollectionPuzzles(const CollectionBlock& b) {
+    std::map<std::string, int> seen;
+    for (const auto& [line, text] : b.puzzles) {
+      if (text.find('|') == std::string::npos) {
+        Error(line,
+              "a collection's puzzle line reads NAME|...; this one has no \"|\", so the game "
+              "counts it but does not load it");
+        continue;
+      }
+      const std::string name = SplitField(1, '|', text);
+      const bool known = std::any_of(puzzles_.begin(), puzzles_.end(),
+                                     [&](const PuzzleBlock& p) { return p.name == name; });
+      if (!known) {
+        Error(line, "the collection " + b.name + " names the puzzle " + Quote(name) +
+                        ", which is not in [PUZZLES]");
+      }
+      if (auto it = seen.find(name); it != seen.end()) {
+        Warning(line, Quote(name) + " is in the collection twice (line " +
+                          std::to_string(it->second) + ")");
+      } else {
+        seen.emplace(name, line);
+      }
     }
   }
 
