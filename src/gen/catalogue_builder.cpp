@@ -115,12 +115,9 @@ std::vector<Slot> MakeSlots(const SectionPlan& s) {
   return slots;
 }
 
-bool FillSection(const SectionPlan& s, std::size_t index, const CataloguePlan& plan,
-                 KeywordPool& pool, const WordSource& src, NameRegister& names, BuiltSection& out,
-                 std::string& error) {
-  const std::string what = s.free_play ? "the free-play list" : "collection " + s.name;
-  auto slots = MakeSlots(s);
-  // Keywords the plan asks for take the slot of their length that suits them best.
+// The keywords the plan asks for, each in the slot of its length that suits it best.
+bool PlaceAskedKeywords(const SectionPlan& s, const std::string& what, std::vector<Slot>& slots,
+                        KeywordPool& pool, std::string& error) {
   for (std::size_t k = 0; k < s.keywords.size(); ++k) {
     const std::string& w = s.keywords[k];
     const std::string where =
@@ -150,6 +147,12 @@ bool FillSection(const SectionPlan& s, std::size_t index, const CataloguePlan& p
     best->puzzle = best_p;
     pool.Use(w);
   }
+  return true;
+}
+
+// Every slot still empty gets the candidate nearest its difficulty.
+bool FillSlots(const std::string& what, std::vector<Slot>& slots, KeywordPool& pool,
+               std::string& error) {
   for (auto& slot : slots) {
     if (slot.puzzle) continue;
     auto cands = pool.Candidates(slot.length, slot.target_words);
@@ -166,6 +169,17 @@ bool FillSection(const SectionPlan& s, std::size_t index, const CataloguePlan& p
     }
     slot.puzzle = *best;
     pool.Use(best->keyword);
+  }
+  return true;
+}
+
+bool FillSection(const SectionPlan& s, std::size_t index, const CataloguePlan& plan,
+                 KeywordPool& pool, const WordSource& src, NameRegister& names, BuiltSection& out,
+                 std::string& error) {
+  const std::string what = s.free_play ? "the free-play list" : "collection " + s.name;
+  auto slots = MakeSlots(s);
+  if (!PlaceAskedKeywords(s, what, slots, pool, error) || !FillSlots(what, slots, pool, error)) {
+    return false;
   }
   out.free_play = s.free_play;
   out.name = s.name;
