@@ -19,12 +19,13 @@ namespace {
 
 namespace tl = title_layout;
 
-// A terminal smaller than the 80x25 grid gets the question; only a capital Y goes
-// on. It names what is missing: the columns, or else the rows. False when the
-// program ends there (without a message).
+// A terminal narrower than 80 columns, or with fewer rows than the game needs
+// (one short of the grid plays), gets the question; only a capital Y goes on. It
+// names what is missing: the columns, or else the rows. False when the program
+// ends there (without a message).
 bool CheckDisplay(Io& io) {
   const TerminalSize size = io.display.Size();
-  if (size.cols >= kCols && size.rows >= kRows) return true;
+  if (size.cols >= kCols && size.rows >= kFewestRows) return true;
   Console& con = io.screen;
   if (size.cols < kCols) {
     con.WriteNumber(size.cols);
@@ -72,6 +73,12 @@ ScreenResult StartUp(Io& io, ProgramState& state, const DataDir& dir, FileOps& f
                                                                  : tl::kPuzzleCountColumn);
         con.Write(text);
       });
+  // A catalogue the reader stopped in (a line beyond its cap, a read error) is not
+  // played in part.
+  if (catalogue.Error() != 0) {
+    return EndProgram(con,
+                      "FATAL ERROR: Cannot load TXPUZ.DAT: " + ReadErrorText(catalogue.Error()), 1);
+  }
   io.display.Show();  // the title screen with the catalogue's progress
 
   PlayerMenuContext menu{io, dir, files, state.players, state.player_menu_mode};

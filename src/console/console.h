@@ -13,6 +13,10 @@ namespace tavrix {
 
 inline constexpr int kRows = 25;
 inline constexpr int kCols = 80;
+// The fewest rows a terminal needs to play: on every screen the grid's last row
+// holds nothing but the bottom line of a frame or box, which a terminal one row
+// short leaves out.
+inline constexpr int kFewestRows = kRows - 1;
 
 // One cell: a code page 437 code, foreground 0-31 (16-31 blink) and background 0-7.
 struct Cell {

@@ -7,16 +7,28 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 
 namespace tavrix {
 
 namespace {
 constexpr std::size_t kBufferSize = 1 << 16;
+
+// The offset of the first line end ('\r' or '\n') of bytes[from, to), or to.
+std::size_t LineEnd(const char* bytes, std::size_t from, std::size_t to) {
+  const void* lf = std::memchr(bytes + from, '\n', to - from);
+  const std::size_t stop =
+      lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - bytes) : to;
+  const void* cr = std::memchr(bytes + from, '\r', stop - from);
+  return cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - bytes) : stop;
 }
+
+}  // namespace
 
 std::string ReadErrorText(int error) {
   if (error == kNotRegularFile) return "Not a regular file";
+  if (error == kLineTooLong) return "A line is longer than 64 KiB";
   return std::generic_category().message(error);
 }
 
@@ -75,6 +87,7 @@ LineReader::LineReader(LineReader&& o) noexcept
       end_(o.end_),
       position_(o.position_),
       error_(o.error_),
+      line_length_(o.line_length_),
       truncated_(o.truncated_),
       at_start_(o.at_start_),
       mark_(o.mark_) {
@@ -83,7 +96,7 @@ LineReader::LineReader(LineReader&& o) noexcept
 }
 
 bool LineReader::Fill() {
-  if (memory_ != nullptr || fd_ < 0) return false;
+  if (memory_ != nullptr || fd_ < 0 || truncated_) return false;
   ssize_t got;
   do {
     got = ::read(fd_, buffer_.data(), buffer_.size());
@@ -125,11 +138,15 @@ std::string LineReader::ReadLine() {
   std::string line;
   while (begin_ != end_ || Fill()) {
     const char* bytes = Bytes();
-    std::size_t stop = begin_;
-    while (stop != end_ && bytes[stop] != '\r' && bytes[stop] != '\n') ++stop;
+    const std::size_t stop = LineEnd(bytes, begin_, end_);
     const std::size_t room = kMaxLineLength - line.size();
-    if (stop - begin_ > room) truncated_ = true;
-    line.append(bytes + begin_, std::min(room, stop - begin_));
+    if (stop - begin_ > room) {
+      line.append(bytes + begin_, room);
+      position_ += room;
+      StopAtLongLine();
+      break;
+    }
+    line.append(bytes + begin_, stop - begin_);
     position_ += stop - begin_;
     begin_ = stop;
     if (stop == end_) continue;  // the line goes on in the next piece of the file
@@ -139,10 +156,37 @@ std::string LineReader::ReadLine() {
   return line;
 }
 
+std::string_view LineReader::ReadLineView() {
+  if (at_start_) SkipMark();
+  if (begin_ != end_ || Fill()) {
+    const char* bytes = Bytes();
+    const std::size_t stop = LineEnd(bytes, begin_, end_);
+    // Within what was read, and with its line end there too (a "\r" last in the
+    // buffer may have its "\n" in the next read).
+    if (stop != end_ && stop - begin_ <= kMaxLineLength &&
+        (bytes[stop] == '\n' || stop + 1 != end_ || memory_ != nullptr)) {
+      const std::string_view line(bytes + begin_, stop - begin_);
+      position_ += stop - begin_;
+      begin_ = stop;
+      if (Next() == '\r' && Peek() == '\n') Next();
+      return line;
+    }
+  }
+  spill_ = ReadLine();
+  return spill_;
+}
+
+void LineReader::StopAtLongLine() {
+  truncated_ = true;
+  error_ = kLineTooLong;
+  begin_ = end_;  // nothing more is read: Fill refuses from now on
+}
+
 bool LineReader::AtEnd() { return Peek() < 0; }
 
 std::string LineReader::ReadHead(std::size_t max) {
   if (at_start_) SkipMark();
+  max = std::min(max, kMaxLineLength);
   std::string head;
   while (head.size() < max && (begin_ != end_ || Fill())) {
     const char* bytes = Bytes();
@@ -154,6 +198,7 @@ std::string LineReader::ReadHead(std::size_t max) {
     begin_ = stop;
     if (stop != end_ && (bytes[stop] == '\r' || bytes[stop] == '\n')) break;
   }
+  line_length_ = head.size();
   return head;
 }
 
@@ -163,8 +208,12 @@ bool LineReader::PassRest(const std::function<void(std::string_view)>& out) {
   };
   while (begin_ != end_ || Fill()) {
     const char* bytes = Bytes();
-    std::size_t stop = begin_;
-    while (stop != end_ && bytes[stop] != '\r' && bytes[stop] != '\n') ++stop;
+    const std::size_t stop = LineEnd(bytes, begin_, end_);
+    if (stop - begin_ > kMaxLineLength - line_length_) {
+      StopAtLongLine();
+      return false;
+    }
+    line_length_ += stop - begin_;
     give(std::string_view(bytes + begin_, stop - begin_));
     position_ += stop - begin_;
     begin_ = stop;
@@ -183,6 +232,7 @@ bool LineReader::PassRest(const std::function<void(std::string_view)>& out) {
 }
 
 void LineReader::Seek(std::uint64_t offset) {
+  if (truncated_) return;  // a file stopped at a long line stays at its end
   at_start_ = offset == 0;
   if (memory_ != nullptr) {
     begin_ = static_cast<std::size_t>(std::min<std::uint64_t>(offset, memory_size_));

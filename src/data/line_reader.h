@@ -10,14 +10,18 @@
 
 namespace tavrix {
 
-// Longer lines are cut to this many bytes when read; the rest up to the line end is
-// skipped, and Truncated tells that it happened.
+// The longest line a data file may hold. Reading stops at a longer line, after
+// this many of its bytes, with the error kLineTooLong: a file of any size without a
+// line end is refused in the time its first 64 KiB take.
 inline constexpr std::size_t kMaxLineLength = 1 << 16;
 
 // The error of a name that is no regular file (a folder, a FIFO, a device): such a
 // file is never read, as it could block the game or never end.
 inline constexpr int kNotRegularFile = -1;
-// The reason for an error of Error(): the system's text, or "Not a regular file".
+// The error of a file with a line longer than kMaxLineLength.
+inline constexpr int kLineTooLong = -2;
+// The reason for an error of Error(): the system's text, "Not a regular file" or
+// "A line is longer than 64 KiB".
 std::string ReadErrorText(int error);
 
 // A file opened for reading without waiting (a FIFO never blocks the open), kept
@@ -49,21 +53,26 @@ class LineReader {
   LineReader(const LineReader&) = delete;
 
   bool IsOpen() const { return fd_ >= 0 || memory_ != nullptr; }
-  // The errno of a failed open or read (0 when none); a read error ends the file.
-  // The savers refuse to replace a file whose old copy could not be read whole.
+  // The errno of a failed open or read (0 when none), or kLineTooLong; either ends
+  // the file. The savers refuse to replace a file whose old copy could not be read
+  // whole.
   int Error() const { return error_; }
-  // True once a line longer than kMaxLineLength was cut: a copy made from this
-  // reader would not be whole.
+  // True once reading stopped at a line longer than kMaxLineLength.
   bool Truncated() const { return truncated_; }
-  // The next line without its line end ("" at the end of the file).
+  // The next line without its line end ("" at the end of the file); of a line
+  // longer than kMaxLineLength, its first kMaxLineLength bytes, and the file ends.
   std::string ReadLine();
+  // The same line as ReadLine gives, without a copy where it can: the view is good
+  // until the reader is next used.
+  std::string_view ReadLineView();
   // True when no byte is left to read.
   bool AtEnd();
-  // Copying a file through as it stands, with no cap on a line: ReadHead gives the
-  // next line's first bytes (at most max, without its end) and leaves the line
-  // open; PassRest then gives out the rest of that line and its line end exactly
-  // as stored ("\r\n", "\r", "\n", or none at the end of the file), piece by
-  // piece (an empty out drops them), and tells whether the line had an end.
+  // Copying a file through as it stands: ReadHead gives the next line's first
+  // bytes (at most max, without its end) and leaves the line open; PassRest then
+  // gives out the rest of that line and its line end exactly as stored ("\r\n",
+  // "\r", "\n", or none at the end of the file), piece by piece (an empty out
+  // drops them), and tells whether the line had an end. A line longer than
+  // kMaxLineLength stops the copy there as it stops ReadLine.
   std::string ReadHead(std::size_t max);
   bool PassRest(const std::function<void(std::string_view)>& out);
   // True once a byte-order mark at the start of the file was read past.
@@ -80,6 +89,8 @@ class LineReader {
   bool Fill();
   // At the start of the file: steps over a byte-order mark.
   void SkipMark();
+  // Ends the file at a line longer than kMaxLineLength.
+  void StopAtLongLine();
   const char* Bytes() const { return memory_ != nullptr ? memory_ : buffer_.data(); }
 
   int fd_ = -1;
@@ -89,9 +100,11 @@ class LineReader {
   std::size_t begin_ = 0, end_ = 0;  // unread bytes of buffer_
   std::uint64_t position_ = 0;
   int error_ = 0;
+  std::size_t line_length_ = 0;  // bytes of the line ReadHead opened, given so far
   bool truncated_ = false;
   bool at_start_ = true;  // the mark is looked for before the first byte is read
   bool mark_ = false;
+  std::string spill_;  // ReadLineView's line when it spans two reads of the file
 };
 
 // The UTF-8 byte-order mark that editors may put at the start of a text file.

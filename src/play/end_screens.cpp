@@ -281,11 +281,13 @@ EndState DailyEnding(PlayContext& ctx, const LoadedPuzzle& puzzle) {
   con.SetColour(colour::kKeyName);
   Text(con, el::kFreePlayTitle.row, el::kFreePlayTitle.col, puzzle.title + " Complete!");
   const DailyStreak streak = StreakOf(ctx.players.player_puzzles, puzzle.ref.day);
-  const std::string days =
-      std::to_string(streak.current) + (streak.current == 1 ? " day" : " days");
-  // Inside the box.
-  WriteClipped(con, el::kNextUpRow, el::kOfferColumn,
-               " Streak: " + days + ", best " + std::to_string(streak.best) + " ", kLastColumn - 2);
+  // Inside the box, a blank on either side; a streak too long for the row goes on to
+  // the free row under it, its numbers never cut.
+  const int room = kLastColumn - 2 - el::kOfferColumn + 1 - 2;
+  int row = el::kNextUpRow;
+  for (const std::string& line : StreakLines(streak, "Streak", room)) {
+    WriteClipped(con, row++, el::kOfferColumn, " " + line + " ", kLastColumn - 2);
+  }
   con.SetColour(colour::kResting);
   Text(con, el::kNextKeyRow, el::kOfferColumn, "R to retry this puzzle");
   Text(con, el::kMenuKeyRow, el::kOfferColumn, "ESC to return to menu");
@@ -447,9 +449,38 @@ void RetryQuestion(Console& con, const el::FailLayout& at) {
 
 namespace {
 
+// How far a lost game got: "Found 5 of 8 board words, 3 bag words" (no bag words
+// when the puzzle has none).
+std::string ProgressText(const PlaySession& game) {
+  const auto words = [](long long n, const char* what) {
+    return std::to_string(n) + " " + what + (n == 1 ? " word" : " words");
+  };
+  std::string text = "Found " + std::to_string(game.BoardWordsFound()) + " of " +
+                     words(game.BoardWordsTotal(), "board");
+  if (game.HasBagWords()) text += ", " + words(game.BagWordsFound(), "bag");
+  return text;
+}
+
+// The rows after the first of rows where the offer of the words stands, or would
+// stand when it is offered: the screen is laid out the same either way.
+std::span<const int> RowsUnderWordsKey(const Console& con, std::span<const int> rows, int col) {
+  const auto at = std::find_if(rows.begin(), rows.end(), [&](int row) {
+    return CellsBlank(con, row, col, static_cast<int>(kWordsKeyText.size()));
+  });
+  return at == rows.end() ? std::span<const int>{} : std::span<const int>(at + 1, rows.end());
+}
+
+// The line of how far the game got, at the texts' column on the first of rows
+// that the screen left blank where the line stands (else on none): a larger
+// picture, or the offer of the words, keeps its cells.
+void ProgressLine(Console& con, const PlaySession& game, std::span<const int> rows) {
+  WriteOnBlankRow(con, rows, el::kFailColumn, ProgressText(game), colour::kResting);
+}
+
 // The failure screen for reason; save (when given) runs where the screen saves the
 // player, so that a failed save is told over what is drawn by then.
-void DrawFailure(PlayContext& ctx, FailReason reason, const std::function<void()>& save) {
+void DrawFailure(PlayContext& ctx, const PlaySession& game, FailReason reason,
+                 const std::function<void()>& save) {
   Console& con = ctx.io.screen;
   con.SetColour(colour::kResting);
   con.ClearScreen();
@@ -480,14 +511,16 @@ void DrawFailure(PlayContext& ctx, FailReason reason, const std::function<void()
   }
   std::vector<int> rows;
   for (int row = at.box.bottom + 1; row <= el::kLastWordsRow; ++row) rows.push_back(row);
+  const std::span<const int> under = RowsUnderWordsKey(con, rows, el::kFailColumn);
   WordsKeyLine(ctx, rows, el::kFailColumn);
+  ProgressLine(con, game, under);
 }
 
 }  // namespace
 
 ScreenResult PuzzleFailed(PlayContext& ctx, const PlaySession& game, FailReason reason) {
   PlayerStore store = Store(ctx);
-  DrawFailure(ctx, reason, [&] { ApplyFailure(store, game); });
+  DrawFailure(ctx, game, reason, [&] { ApplyFailure(store, game); });
   // Keys typed before the failure could be seen were meant for the play screen.
   DropWaitingKeys(ctx.io);
   const std::string key = WaitEndKey(ctx, game);

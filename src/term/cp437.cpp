@@ -43,10 +43,11 @@ char AsciiFor(char32_t u) {
   if (u >= 0x20 && u < 0x7F) return static_cast<char>(u);
   // NOLINTBEGIN(bugprone-branch-clone): one stand-in serves several pictures
   switch (u) {
+    case 0x2666:  // the covered board cell: unlike every stand-in a background shows
+      return '@';
     case 0x263A:  // faces, card suits, bullets and rings
     case 0x263B:
     case 0x2665:
-    case 0x2666:
     case 0x2663:
     case 0x2660:
     case 0x2022:

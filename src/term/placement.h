@@ -1,5 +1,6 @@
 // Where the 80x25 grid stands in a terminal of any size: centred in a larger one
 // (the odd column or row of the margins falls to the right and bottom), from the
+// top row in one a row short (its last row, only frame lines, left out), from the
 // top-left corner in a smaller one, which keeps its last row for the notice.
 #pragma once
 

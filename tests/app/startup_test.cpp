@@ -139,12 +139,38 @@ TEST_F(StartUpTest, SmallTerminalAsksAndGoesOnOnlyForCapitalY) {
 
 TEST_F(StartUpTest, ShortTerminalAsksForTheRowsItLacks) {
   dir.Write("TXPUZ.DAT", "");
-  t.display.size = {80, 24};
+  t.display.size = {80, 23};
   t.keys.Keys({"N"});
   EXPECT_EQ(StartUp(t.io, state, data, files).go, Go::kExit);
-  EXPECT_EQ(Cells(t.screen, 1, 1, 35), " 24 Tavrix requires 25 rows of text")
+  EXPECT_EQ(Cells(t.screen, 1, 1, 35), " 23 Tavrix requires 25 rows of text")
       << ScreenDump(t.screen);
   EXPECT_EQ(Cells(t.screen, 2, 1, 32), "Y to Continue, other key to exit");
+}
+
+// One row short of the grid plays without a question (its last row holds only
+// frame lines); wider ones too, and a narrow one still asks for its columns.
+TEST_F(StartUpTest, ATerminalOneRowShortPlaysWithoutAQuestion) {
+  dir.Write("TXPUZ.DAT", "[PUZZLES]\r\n[/PUZZLES]\r\n");
+  OnePlayer();
+  struct Case {
+    TerminalSize size;
+    bool asks;
+  } cases[] = {{{80, 24}, false}, {{132, 24}, false}, {{79, 24}, true}, {{80, 23}, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.size.cols << "x" << c.size.rows);
+    testing::TestIo io;
+    io.display.size = c.size;
+    ProgramState s;
+    if (c.asks) {
+      io.keys.Keys({"n"});
+      EXPECT_EQ(StartUp(io.io, s, data, files).go, Go::kExit);
+      EXPECT_EQ(Cells(io.screen, 2, 1, 32), "Y to Continue, other key to exit");
+    } else {
+      EXPECT_EQ(StartUp(io.io, s, data, files).go, Go::kPlayerSelect);
+      EXPECT_EQ(Cells(io.screen, 12, 18, 27), "cross-word") << ScreenDump(io.screen);
+      EXPECT_EQ(io.keys.Waits(), 0) << "waited for a key";
+    }
+  }
 }
 
 // A PLAYER.DAT that is there but cannot be read ends the program before anything
@@ -171,6 +197,39 @@ TEST_F(StartUpTest, UnreadablePlayerDatabaseEndsTheProgramUntouched) {
     std::error_code ec;
     EXPECT_FALSE(std::filesystem::is_regular_file(d.Path() / "PLAYER.DAT", ec)) << c.kind;
     EXPECT_FALSE(d.Exists("PLAYER.TMP")) << c.kind;
+  }
+}
+
+// A data file of 64 GiB without a line end ends the start at once with the reason,
+// before the first-player form could replace it; the file is left as it was.
+TEST_F(StartUpTest, AFileWithoutLineEndsIsRefusedAtOnce) {
+  const std::string reason = testing::kLineTooLongReason;
+  const struct {
+    const char* file;
+    std::string message;
+  } cases[] = {
+      {"TXPUZ.DAT", "FATAL ERROR: Cannot load TXPUZ.DAT: " + reason},
+      {"PLAYER.DAT", "FATAL ERROR: Cannot read PLAYER.DAT: " + reason},
+  };
+  for (const auto& c : cases) {
+    testing::TestIo io;
+    testing::TempDir d;
+    d.Write("TXPUZ.DAT", "[PUZZLES]\r\n[/PUZZLES]\r\n");
+    testing::MakeFileWithoutLineEnds(d.Path() / c.file);
+    const auto size = std::filesystem::file_size(d.Path() / c.file);
+    io.keys.Type("Zoe").Keys({Key::kEnter});  // what the first-player form would take
+    ProgramState s;
+    DataDir data_dir(d.Path());
+    try {
+      const ScreenResult end = StartUp(io.io, s, data_dir, files);
+      EXPECT_EQ(end.go, Go::kExit) << c.file << ": start-up went on";
+      EXPECT_EQ(end.exit.message, c.message);
+      EXPECT_EQ(end.exit.status, 1);
+    } catch (const testing::ScriptEnded&) {
+      ADD_FAILURE() << c.file << ": the first-player form was shown";
+    }
+    EXPECT_EQ(std::filesystem::file_size(d.Path() / c.file), size) << c.file;
+    EXPECT_FALSE(d.Exists("PLAYER.TMP")) << c.file;
   }
 }
 

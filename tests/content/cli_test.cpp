@@ -13,6 +13,7 @@
 
 #include "content/fixtures.h"
 #include "support/testkit.h"
+#include "support/unreadable_files.h"
 
 namespace tavrix::testing {
 namespace {
@@ -70,11 +71,24 @@ TEST(CheckProgram, WarningsAloneStillPass) {
   EXPECT_NE(r.out.find(":12: warning:"), std::string::npos) << r.out;
 }
 
+// A file that cannot be read, or one the reader stops in (a line beyond its cap,
+// here a file of 64 GiB without a line end, refused after its first 64 KiB).
 TEST(CheckProgram, UnreadableFileIsExitStatusTwo) {
-  const auto r = RunCommand(std::string(TAVRIX_CHECK_BIN) + " /nonexistent/TXPUZ.DAT " +
-                            Quoted(kAssets / "GRAPHICS.DAT"));
-  EXPECT_EQ(r.status, 2) << r.out;
-  EXPECT_NE(r.out.find("cannot read /nonexistent/TXPUZ.DAT"), std::string::npos) << r.out;
+  TempDir dir;
+  testing::MakeFileWithoutLineEnds(dir.Path() / "ENDLESS.DAT");
+  const std::string endless = Quoted(dir.Path() / "ENDLESS.DAT");
+  const std::string shipped = Quoted(kAssets / "TXPUZ.DAT");
+  const std::string art = Quoted(kAssets / "GRAPHICS.DAT");
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"/nonexistent/TXPUZ.DAT " + art, "cannot read /nonexistent/TXPUZ.DAT"},
+      {endless + " " + art, "ENDLESS.DAT: A line is longer than 64 KiB"},
+      {shipped + " " + endless, "ENDLESS.DAT: A line is longer than 64 KiB"},
+  };
+  for (const auto& [args, message] : cases) {
+    const auto r = RunCommand("timeout 60 " + std::string(TAVRIX_CHECK_BIN) + " " + args);
+    EXPECT_EQ(r.status, 2) << args << "\n" << r.out;
+    EXPECT_NE(r.out.find(message), std::string::npos) << args << "\n" << r.out;
+  }
 }
 
 TEST(GenProgram, BadOptionsAreExitStatusTwo) {
@@ -280,6 +294,8 @@ TEST(GenProgram, InputsThatAreNoSmallRegularFilesAreRefusedPlainly) {
   while (big.size() <= 1024 * 1024) big += "# a comment line in a plan that goes on and on\n";
   dir.Write("big.in", big);
   dir.Write("long.txt", std::string(70000, 'a') + "\n");
+  testing::MakeFileWithoutLineEnds(dir.Path() / "endless.txt");
+  const std::string endless = Quoted(dir.Path() / "endless.txt");
   const std::string gen = std::string(TAVRIX_GEN_BIN);
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"--denylist /dev/zero --count 1", "/dev/zero is not a regular file"},
@@ -289,6 +305,8 @@ TEST(GenProgram, InputsThatAreNoSmallRegularFilesAreRefusedPlainly) {
       {"--input " + Quoted(dir.Path() / "missing.in"), "missing.in: No such file or directory"},
       {"--denylist " + Quoted(dir.Path() / "long.txt") + " --count 1",
        "long.txt:1: a line longer than 64 KiB"},
+      {"--input " + endless, "endless.txt:1: a line longer than 64 KiB"},
+      {"--daily 2026-12-26 --word-file " + endless, "endless.txt:1: a line longer than 64 KiB"},
   };
   for (const auto& [args, message] : cases) {
     const auto r = RunCommand("timeout 60 " + gen + " " + args);
@@ -300,8 +318,8 @@ TEST(GenProgram, InputsThatAreNoSmallRegularFilesAreRefusedPlainly) {
 
 TEST(GenProgram, DailyPuzzleIsTheSameFromTheListsAndFromTheShippedWordFile) {
   const std::string gen = std::string(TAVRIX_GEN_BIN);
-  const auto from_file =
-      RunCommand(gen + " --daily 2026-12-26 --word-file " + Quoted(kAssets / "TXWORDS.DAT"));
+  const auto from_file = RunCommand(gen + " --daily 2026-12-26 --word-file " +
+                                    Quoted(kAssets / "TXWORDS.DAT") + " 2>/dev/null");
   const auto from_lists = RunCommand(gen + " --daily 2026-12-26 --input " +
                                      Quoted(kAssets / "src" / "catalogue.in") + " 2>/dev/null");
   EXPECT_EQ(from_file.status, 0) << from_file.out;
@@ -316,6 +334,48 @@ TEST(GenProgram, DailyPuzzleIsTheSameFromTheListsAndFromTheShippedWordFile) {
   const auto r = RunCommand(gen + " --daily 2026-12-26 --word-file /dev/zero");
   EXPECT_EQ(r.status, 2) << r.out;
   EXPECT_NE(r.out.find("/dev/zero is not a regular file"), std::string::npos) << r.out;
+}
+
+// Without --word-file the tool makes the puzzle the game would play that day,
+// from whatever folder it runs in: the player's data folder's word file (found
+// as the game finds its files, in any case), else the installed one, and says
+// on standard error which file it used.
+TEST(GenProgram, DailyPuzzleComesFromTheGamesWordFileInAnyFolder) {
+  const std::string gen = std::string(TAVRIX_GEN_BIN);
+  const std::string day = " --daily 2027-01-02";
+  const auto shipped =
+      RunCommand(gen + day + " --word-file " + Quoted(kAssets / "TXWORDS.DAT") + " 2>/dev/null");
+  ASSERT_EQ(shipped.status, 0) << shipped.out;
+  TempDir home, elsewhere;
+  std::filesystem::create_directories(home.Path() / "data" / "tavrix");
+  std::filesystem::copy_file(kAssets / "TXWORDS.DAT",
+                             home.Path() / "data" / "tavrix" / "txwords.dat");
+  const std::string in_elsewhere = "cd " + Quoted(elsewhere.Path()) + " && ";
+  const std::string xdg = "XDG_DATA_HOME=" + Quoted(home.Path() / "data") + " ";
+  const auto out = RunCommand(in_elsewhere + xdg + gen + day + " 2>/dev/null");
+  EXPECT_EQ(out.status, 0) << out.out;
+  EXPECT_EQ(out.out, shipped.out);
+  const auto said = RunCommand(in_elsewhere + xdg + gen + day + " >/dev/null");
+  EXPECT_EQ(said.out, "tavrix-gen: the puzzle of 2027-01-02 from " +
+                          (home.Path() / "data" / "tavrix" / "txwords.dat").string() + "\n");
+  // HOME stands in when XDG_DATA_HOME is no absolute path.
+  std::filesystem::create_directories(home.Path() / ".local" / "share" / "tavrix");
+  std::filesystem::copy_file(kAssets / "TXWORDS.DAT",
+                             home.Path() / ".local" / "share" / "tavrix" / "TXWORDS.DAT");
+  const auto by_home = RunCommand(in_elsewhere + "XDG_DATA_HOME=data HOME=" + Quoted(home.Path()) +
+                                  " " + gen + day + " 2>&1 >/dev/null");
+  EXPECT_NE(by_home.out.find(home.Path().string() + "/.local/share/tavrix"), std::string::npos)
+      << by_home.out;
+  // No word file in the data folder: the installed one, or a plain refusal.
+  const auto none =
+      RunCommand(in_elsewhere + "XDG_DATA_HOME=" + Quoted(elsewhere.Path()) + " " + gen + day);
+  if (std::filesystem::exists(std::filesystem::path(TAVRIX_INSTALLED_DATA) / "TXWORDS.DAT")) {
+    EXPECT_NE(none.out.find(TAVRIX_INSTALLED_DATA), std::string::npos) << none.out;
+  } else {
+    EXPECT_EQ(none.status, 2) << none.out;
+    EXPECT_NE(none.out.find("give --word-file FILE, or --scowl DIR"), std::string::npos)
+        << none.out;
+  }
 }
 
 }  // namespace

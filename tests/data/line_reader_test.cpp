@@ -83,9 +83,9 @@ TEST(LineReader, AByteOrderMarkAtTheStartIsReadPast) {
 }
 
 // ReadHead and PassRest give back every byte of every line, its line end as
-// stored, whatever the line's length.
+// stored, up to the longest line a file may hold.
 TEST(LineReader, RawLinesGiveBackEveryByte) {
-  const std::string bytes = "A\rB\r\n\nC" + std::string(200000, 'x') + "\r\r\nend";
+  const std::string bytes = "A\rB\r\n\nC" + std::string(kMaxLineLength - 1, 'x') + "\r\r\nend";
   auto r = LineReader::FromText(bytes);
   std::string copy;
   std::vector<std::string> heads;
@@ -103,13 +103,43 @@ TEST(LineReader, RawLinesGiveBackEveryByte) {
   EXPECT_FALSE(dropped.PassRest({}));
 }
 
-TEST(LineReader, HugeLineIsCutAndTheNextLineStillReads) {
-  std::string bytes(3 << 20, 'x');
-  bytes += "\r\nEND";
-  auto r = LineReader::FromText(bytes);
-  EXPECT_EQ(r.ReadLine().size(), kMaxLineLength);
-  EXPECT_EQ(r.ReadLine(), "END");
-  EXPECT_TRUE(r.AtEnd());
+// A line longer than the cap ends the reading after the cap's bytes, whether read
+// as lines or copied raw: what follows it is never read, so a file of any size
+// without a line end is refused after 64 KiB. A line of the cap's length is read.
+TEST(LineReader, ALineBeyondTheCapEndsTheFileThere) {
+  const std::string at_cap(kMaxLineLength, 'x');
+  const struct {
+    const char* what;
+    std::string bytes;
+    std::vector<std::string> lines;  // as ReadLine gives them
+    int error;
+  } cases[] = {
+      {"a line of the cap's length", "a\r\n" + at_cap + "\r\nEND", {"a", at_cap, "END"}, 0},
+      {"one byte more", "a\r\n" + at_cap + "y\r\nEND", {"a", at_cap}, kLineTooLong},
+      {"3 MiB without a line end", std::string(3 << 20, 'x'), {at_cap}, kLineTooLong},
+      {"3 MiB, then more lines", std::string(3 << 20, 'x') + "\nEND\n", {at_cap}, kLineTooLong},
+  };
+  for (const auto& c : cases) {
+    auto lines = LineReader::FromText(c.bytes);
+    EXPECT_EQ(Lines(lines), c.lines) << c.what;
+    EXPECT_EQ(lines.Error(), c.error) << c.what;
+    EXPECT_EQ(lines.Truncated(), c.error != 0) << c.what;
+    EXPECT_LE(lines.Position(), kMaxLineLength + 8) << c.what;
+    EXPECT_EQ(lines.ReadLine(), "") << c.what;
+
+    auto raw = LineReader::FromText(c.bytes);
+    std::string copy;
+    while (!raw.AtEnd()) {
+      copy += raw.ReadHead(16);
+      raw.PassRest([&copy](std::string_view part) { copy += part; });
+    }
+    EXPECT_EQ(raw.Error(), c.error) << c.what;
+    if (c.error == 0) {
+      EXPECT_EQ(copy, c.bytes) << c.what;
+    }
+    EXPECT_LE(copy.size(), kMaxLineLength + 8) << c.what;
+  }
+  EXPECT_EQ(ReadErrorText(kLineTooLong), "A line is longer than 64 KiB");
 }
 
 TEST(LineReader, FileMatchesMemoryAcrossBufferBoundaries) {
@@ -122,6 +152,47 @@ TEST(LineReader, FileMatchesMemoryAcrossBufferBoundaries) {
   ASSERT_TRUE(file.IsOpen());
   EXPECT_EQ(Lines(file), Lines(memory));
   EXPECT_EQ(file.Error(), 0);
+}
+
+// ReadLineView sees each line as ReadLine copies it, its end and the position after
+// it too, from a file and from memory: across the file's reads (a line end split
+// between two, a "\r" last in one), a line cut for its length and the table's ends.
+TEST(LineReader, LineViewsReadAsLineCopies) {
+  const std::size_t read = 1 << 16;  // what the reader takes from a file at a time
+  const std::string cases[] = {
+      "",
+      "A\r\nB",
+      "A\n\rB\r\r\nC\r",
+      std::string("A\0B\r\n\0", 6),
+      std::string(read - 1, 'a') + "\r\nB",
+      std::string(read - 1, 'a') + "\rB\r\n",
+      std::string(read - 1, 'a') + "\nB",
+      std::string(read - 2, 'a') + "\r\nB",
+      std::string(read + 10, 'a') + "\r\nB",
+      std::string(kMaxLineLength + 5, 'x') + "\r\nEND",
+      std::string(kMaxLineLength, 'x') + "\nEND",
+  };
+  testing::TempDir dir;
+  for (const std::string& bytes : cases) {
+    dir.Write("F.TXT", bytes);
+    LineReader copies(dir.Path() / "F.TXT");
+    LineReader views(dir.Path() / "F.TXT");
+    auto memory = LineReader::FromText(bytes);
+    const std::string shown = ::testing::PrintToString(bytes.substr(0, 20)) + " (" +
+                              std::to_string(bytes.size()) + " bytes)";
+    int line = 0;
+    do {
+      const std::string want = copies.ReadLine();
+      EXPECT_EQ(std::string(views.ReadLineView()), want) << shown << " line " << line;
+      EXPECT_EQ(std::string(memory.ReadLineView()), want) << shown << " line " << line;
+      EXPECT_EQ(views.Position(), copies.Position()) << shown << " line " << line;
+      EXPECT_EQ(memory.Position(), copies.Position()) << shown << " line " << line;
+      EXPECT_EQ(views.Truncated(), copies.Truncated()) << shown << " line " << line;
+      EXPECT_EQ(views.AtEnd(), copies.AtEnd()) << shown << " line " << line;
+      EXPECT_EQ(memory.AtEnd(), copies.AtEnd()) << shown << " line " << line;
+      ++line;
+    } while (!copies.AtEnd());
+  }
 }
 
 TEST(LineReader, PositionAndSeek) {

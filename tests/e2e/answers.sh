@@ -4,8 +4,9 @@
 # completed puzzle's record in PLAYER.DAT with the hint counted as an invalid
 # attempt, then W on the completion screen shows the words with a definition from
 # the installed WordNet, and Escape brings the same screen back. The next puzzle
-# is lost on its limit of invalid attempts, and its words show the missed ones
-# first, each word's most used part of speech first.
+# is lost on its limit of invalid attempts, its screen says how far the game got,
+# and its words show the missed ones first, each word's most used part of speech
+# first.
 . "$(dirname "$0")/lib.sh"
 assets="$(dirname "$0")/../../assets"
 cp "$assets/GRAPHICS.DAT" "$WORK/"
@@ -77,6 +78,10 @@ type_word "ACE" "Bag Words:  1 of 4"
 type_word "SCAR" "Invalid Attempts Remain: 1"
 type_word "CARE" "Invalid try limit reached!"
 wait_for "Press W for the words"
+# How far the lost game got, under the offer of the words.
+at "Press W for the words" 20 3
+at "Found 1 of 2 board words, 1 bag word" 21 3
+pane >"$WORK/lost_screen"
 
 # The row under the line holding TEXT in the words view, paging down until both
 # are in the window.
@@ -114,6 +119,8 @@ expect_under "Found (1)" "found   ACE"
 keys Escape
 wait_for "Invalid try limit reached!"
 wait_gone "[The Words of the Puzzle]"
+wait_for "Found 1 of 2 board words, 1 bag word"
+cmp <(pane) "$WORK/lost_screen" || fail "the lost puzzle's screen did not come back as it was"
 
 # Any key but Y goes back to the menu.
 press n "Game Select"

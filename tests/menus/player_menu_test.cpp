@@ -240,7 +240,7 @@ TEST_F(PlayerMenuTest, MenuListsPlayersAndMovesTheMarkerWithWrap) {
 // Names longer than ten characters come only from a file changed by hand: in the
 // list they stop short of the key panel and never run on into the next rows.
 TEST_F(PlayerMenuTest, AnOverlongNameInTheListStopsBeforeTheKeyPanel) {
-  Players({{1, std::string(40, 'L')}, {2, std::string(70000, 'M')}, {3, "Cy"}});
+  Players({{1, std::string(40, 'L')}, {2, std::string(60000, 'M')}, {3, "Cy"}});
   mode = PlayerMenuMode::kTitleShown;
   EXPECT_EQ(Run(), -1);
   EXPECT_EQ(Cells(con(), 13, 14, 44), std::string(31, 'L')) << ScreenDump(con());

@@ -296,6 +296,86 @@ TEST_F(EndScreens, TheTimeLimitScreenAndAnyOtherKey) {
   EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
 }
 
+// A lost game says how far it got, on the first row under the failure box that
+// the screen left blank below the offer of the words (or where that would stand),
+// so under a taller picture too, else nowhere.
+TEST_F(EndScreens, ALostGameSaysHowFarItGot) {
+  WriteCatalogue({{"Lost",
+                   "30|0|60|2|0|2|1|2",
+                   {"LETTER|2,2|KHU", "LET|2,2|PVU", "TREE|2,4|XVU", "RET|0,0|OU", "TEL|0,0|OU"}},
+                  {"Bagless", "10|0|60|2|0|1|1|0", {"CATS|1,1|KHU", "CAT|1,1|PVU"}}},
+                 2, "");
+  const auto type = [&](std::initializer_list<const char*> words) {
+    for (const char* w : words) t.keys.Type(w).Keys({Key::kEnter});
+  };
+  const auto picture = [](int lines) {
+    std::vector<std::string> art(static_cast<std::size_t>(lines), std::string(40, 'X'));
+    std::string graphics = testing::kGraphics;
+    graphics.replace(graphics.find("OUT OF TIME"), 11, CrLf(art).substr(0, CrLf(art).size() - 2));
+    return graphics;
+  };
+  struct Case {
+    const char* what;
+    int puzzle;
+    std::function<void()> play;
+    bool words_key;     // the screen offers the words
+    int picture_lines;  // of the time limit's picture; 0 for the fixture's
+    int row;            // where the line stands; 0 for nowhere
+    std::string text;
+  } cases[] = {
+      {"out of time, nothing found", 1, [&] { t.keys.Pause(60); }, true, 0, 18,
+       "Found 0 of 3 board words, 0 bag words"},
+      {"out of time, a board word and both bag words", 1,
+       [&] {
+         type({"LET", "RET", "TEL"});
+         t.keys.Pause(60);
+       },
+       true, 0, 18, "Found 1 of 3 board words, 2 bag words"},
+      {"out of tries, one bag word", 1,
+       [&] {
+         type({"RET", "LETTER", "TEE", "ELT"});
+       },
+       true, 0, 21, "Found 1 of 3 board words, 1 bag word"},
+      {"a puzzle without bag words", 2,
+       [&] {
+         type({"CATS"});
+         t.keys.Pause(60);
+       },
+       true, 0, 18, "Found 1 of 2 board words"},
+      // The screen is laid out as if it offered them.
+      {"no offer of the words", 1, [&] { t.keys.Pause(60); }, false, 0, 18,
+       "Found 0 of 3 board words, 0 bag words"},
+      // The offer of the words under the picture, and the line under it.
+      {"a picture down to row 18", 1, [&] { t.keys.Pause(60); }, true, 17, 20,
+       "Found 0 of 3 board words, 0 bag words"},
+      {"a picture down to row 22", 1, [&] { t.keys.Pause(60); }, false, 21, 24,
+       "Found 0 of 3 board words, 0 bag words"},
+      {"a picture down to row 24", 1, [&] { t.keys.Pause(60); }, false, 23, 0, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    dir.Write("GRAPHICS.DAT", c.picture_lines > 0 ? picture(c.picture_lines) : testing::kGraphics);
+    ctx.show_words = nullptr;
+    if (c.words_key) ctx.show_words = [](const std::vector<PuzzleWord>&) {};
+    Choose(0, c.puzzle);
+    c.play();
+    Then([&] {
+      for (int row = 1; row <= 25; ++row) {
+        const std::string line = Text(row, 1, 80);
+        if (row == c.row) {
+          EXPECT_EQ(line, "  " + c.text + std::string(78 - c.text.size(), ' '))
+              << ScreenDump(t.screen);
+          EXPECT_EQ(At(row, 3), (Cell{'F', 7, 0}));
+        } else {
+          EXPECT_EQ(line.find("Found"), std::string::npos) << row << ScreenDump(t.screen);
+        }
+      }
+      t.keys.Type("n");
+    });
+    EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+  }
+}
+
 TEST_F(EndScreens, AFailedSaveIsToldAndTheNextSaveWritesEverything) {
   files.FailNext(testing::FailingOps::Step::kRename, ENOSPC);
   CompleteLetters();

@@ -80,7 +80,7 @@ TEST(Cp437, TheGamesGlyphsNeverStandInAsLettersOrDigits) {
       {202, "double tee up", '+', 'v'},
       {204, "double tee right", '+', 't'},
       {185, "double tee left", '+', 'u'},
-      {4, "covered board cell", '*', '`'},
+      {4, "covered board cell", '@', '`'},
       {176, "board junction that fits no rule; viewer track thumb", ':', 'h'},
       {178, "viewer track", '#', 'a'},
       {220, "wheel edge, banner rule", '_', 0},

@@ -1,6 +1,7 @@
 // The grid's place in terminals of every size: centred in a larger one, an odd
-// margin's extra column or row on the right and at the bottom; drawn from the
-// corner, short of the notice's row, in a smaller one.
+// margin's extra column or row on the right and at the bottom; from the top row,
+// its last row left out, in one a row short; drawn from the corner, short of the
+// notice's row, in a smaller one.
 #include "term/placement.h"
 
 #include <gtest/gtest.h>
@@ -24,11 +25,17 @@ TEST(PlaceGrid, CentredInLargerTerminalsFromTheCornerInSmallerOnes) {
       {100, 31, 3, 10, 25, 80, false},
       {101, 32, 3, 10, 25, 80, false},
       {133, 41, 8, 26, 25, 80, false},
+      // One row short: from the top row, the grid's last row left out, no notice;
+      // still centred across.
+      {80, 24, 0, 0, 24, 80, false},
+      {81, 24, 0, 0, 24, 80, false},
+      {121, 24, 0, 20, 24, 80, false},
       // Too small one way or the other: no centring either way; the last row is the
       // notice's.
       {79, 25, 0, 0, 24, 79, true},
-      {80, 24, 0, 0, 23, 80, true},
-      {121, 24, 0, 0, 23, 80, true},
+      {79, 24, 0, 0, 23, 79, true},
+      {80, 23, 0, 0, 22, 80, true},
+      {121, 23, 0, 0, 22, 80, true},
       {61, 41, 0, 0, 25, 61, true},
       {1, 1, 0, 0, 0, 1, true},
   };

@@ -212,6 +212,11 @@ bool CheckArtFile(const std::filesystem::path& path, const std::string& name, Ar
       out.Warning(name, line_no, line + " closes no open section and is ignored");
     }
   } while (!file.AtEnd());
+  if (file.Error() != 0) {
+    out.unreadable = true;
+    out.unreadable_messages.push_back("cannot read " + name + ": " + ReadErrorText(file.Error()));
+    return false;
+  }
   art.line_count = line_no;
   if (open) {
     out.Error(name, open->line,

@@ -120,6 +120,12 @@ class Checker {
     do {
       lines_.push_back(file.ReadLine());
     } while (!file.AtEnd());
+    if (file.Error() != 0) {
+      out_.unreadable = true;
+      out_.unreadable_messages.push_back("cannot read " + file_ + ": " +
+                                         ReadErrorText(file.Error()));
+      return false;
+    }
     if (file.HadMark())
       Warning(1, "starts with a UTF-8 byte-order mark, which the game reads past");
     return true;
