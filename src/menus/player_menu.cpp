@@ -69,6 +69,48 @@ bool EditName(std::string& name, const std::string& key) {
   return true;
 }
 
+// What ends a name field: Escape, Enter, or F3 (delete) where the field offers it.
+enum class NameEnd { kCancel, kSave, kDelete };
+
+const KeyTable<NameEnd>& NameKeys() {
+  static const KeyTable<NameEnd> keys{{Key::kEscape, NameEnd::kCancel},
+                                      {Key::kEnter, NameEnd::kSave},
+                                      {Key::kF3, NameEnd::kDelete}};
+  return keys;
+}
+
+// A name field at `at`: every other key edits the name (Backspace, or a character
+// it accepts) until a key of NameKeys ends it.
+class NameField : public LoopScreen {
+ public:
+  NameField(Console& con, Place at, std::string& name, bool can_delete)
+      : con_(con), at_(at), name_(name), can_delete_(can_delete) {}
+  Step Handle(const Event& e, std::optional<int>) override {
+    if (!e.IsKey()) return Step::kStay;
+    const std::optional<NameEnd> end = NameKeys().Find(e.key);
+    if (end && (*end != NameEnd::kDelete || can_delete_)) {
+      ended = *end;
+      return Step::kDone;
+    }
+    if (EditName(name_, e.key)) DrawNameField(con_, at_, name_);
+    return Step::kStay;
+  }
+  NameEnd ended = NameEnd::kCancel;
+
+ private:
+  Console& con_;
+  Place at_;
+  std::string& name_;
+  bool can_delete_;
+};
+
+// Runs the name field until Escape, Enter or (where it is offered) F3.
+NameEnd EnterName(Io& io, Place at, std::string& name, bool can_delete) {
+  NameField field(io.screen, at, name, can_delete);
+  RunTextScreen(io, field);
+  return field.ended;
+}
+
 int PlayerCount(const PlayerDb& db) { return FileNumber(db.player_index[0]); }
 
 std::string Today(Io& io) { return MakeDateStamp(io.clock); }
@@ -365,18 +407,13 @@ Created PlayerScreens::Create(bool first_run, bool quit_on_escape) {
   std::string name;
   DrawNameField(con_, pl::kNewName, name);
   for (;;) {
-    const std::string key = WaitTextKey(io);
-    if (key == Key::kEscape) {
+    if (EnterName(io, pl::kNewName, name, false) == NameEnd::kCancel) {
       if (quit_on_escape) return Created::kQuit;
       con_.SetColour(colour::kResting);
       return Created::kNo;
     }
-    if (key == Key::kEnter) {
-      const std::string trimmed(TrimBlanks(name));
-      if (!trimmed.empty()) return SaveNewPlayer(first_run, c, trimmed);
-      continue;
-    }
-    if (EditName(name, key)) DrawNameField(con_, pl::kNewName, name);
+    const std::string trimmed(TrimBlanks(name));
+    if (!trimmed.empty()) return SaveNewPlayer(first_run, c, trimmed);
   }
 }
 
@@ -457,27 +494,24 @@ Next PlayerScreens::Edit(int s) {
   std::string name = current;
   DrawNameField(con_, pl::kEditName, name);
   for (;;) {
-    const std::string key = WaitTextKey(ctx_.io);
-    if (key == Key::kEscape) return Next::kMenuDrawing;
-    if (key == Key::kF3) {
+    const NameEnd end = EnterName(ctx_.io, pl::kEditName, name, true);
+    if (end == NameEnd::kCancel) return Next::kMenuDrawing;
+    if (end == NameEnd::kDelete) {
       if (ConfirmDelete(s)) return Next::kFullRedraw;
       continue;
     }
-    if (key == Key::kEnter) {
-      const std::string trimmed(TrimBlanks(name));
-      if (trimmed.empty() || trimmed == current) return Next::kMenuDrawing;
-      if (TellIfTaken(trimmed)) {
-        name = current;
-        DrawNameField(con_, pl::kEditName, name);
-        continue;
-      }
-      PlayerDb changed = ctx_.players;
-      changed.player_index.Set(s, RenamedHeader(changed.player_index[s], trimmed));
-      changed.current_player = s;
-      SaveOrKeep(ctx_, changed);
-      return Next::kMenuDrawing;
+    const std::string trimmed(TrimBlanks(name));
+    if (trimmed.empty() || trimmed == current) return Next::kMenuDrawing;
+    if (TellIfTaken(trimmed)) {
+      name = current;
+      DrawNameField(con_, pl::kEditName, name);
+      continue;
     }
-    if (EditName(name, key)) DrawNameField(con_, pl::kEditName, name);
+    PlayerDb changed = ctx_.players;
+    changed.player_index.Set(s, RenamedHeader(changed.player_index[s], trimmed));
+    changed.current_player = s;
+    SaveOrKeep(ctx_, changed);
+    return Next::kMenuDrawing;
   }
 }
 
