@@ -48,9 +48,9 @@ string(JOIN "\n" CPACK_DEBIAN_GAME_DESCRIPTION
 
 set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME tavrix-tools)
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION utils)
-# tavrix-gen builds puzzles from the SCOWL word lists; the other tools need no
-# more than their arguments.
-set(CPACK_DEBIAN_TOOLS_PACKAGE_RECOMMENDS scowl)
+# tavrix-gen builds puzzles from the SCOWL word lists and judges their board
+# words by WordNet's files; the other tools need no more than their arguments.
+set(CPACK_DEBIAN_TOOLS_PACKAGE_RECOMMENDS "scowl, wordnet-base")
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SUGGESTS tavrix)
 string(JOIN "\n" CPACK_DEBIAN_TOOLS_DESCRIPTION
   "puzzle and tune tools for the Tavrix game"

@@ -48,4 +48,18 @@ DailyStreak StreakOf(const CountedList& records, const CalendarDate& today) {
   return streak;
 }
 
+std::vector<std::string> StreakLines(const DailyStreak& streak, std::string_view label, int width) {
+  const std::string current = std::to_string(streak.current);
+  const std::string days = current + (streak.current == 1 ? " day" : " days");
+  const std::string best = "best " + std::to_string(streak.best);
+  const std::string head = std::string(label) + ": ";
+  const auto fits = [width](const std::string& line) {
+    return static_cast<long long>(line.size()) <= width;
+  };
+  for (const std::string& line : {head + days + ", " + best, head + current + " d, " + best}) {
+    if (fits(line)) return {line};
+  }
+  return {head + days, best};
+}
+
 }  // namespace tavrix

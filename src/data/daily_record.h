@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/calendar.h"
 #include "data/text_table.h"
@@ -31,5 +32,11 @@ struct DailyStreak {
 // and it was completed at least once. Records of other puzzles, odd names and a
 // day recorded twice change nothing.
 DailyStreak StreakOf(const CountedList& records, const CalendarDate& today);
+
+// The streak as the screens show it after label, in width cells, its numbers never
+// cut: "Daily streak: 3 days, best 5" when it fits, else "Daily streak: 1000 d,
+// best 1000", else two lines ("Daily streak: 1000 days" and "best 1000"). Both
+// lines fit any counts below 2^32 once width holds the label and 17 more cells.
+std::vector<std::string> StreakLines(const DailyStreak& streak, std::string_view label, int width);
 
 }  // namespace tavrix

@@ -226,6 +226,12 @@ void CopyWithoutPlayer(LineReader& old, std::string_view tag, const ByteSink& ou
 
 SaveResult SavePlayer(PlayerDb& db, const DataDir& dir, FileOps& ops) {
   if (!ValidPlayer(db)) return SaveError{std::string(kPlayerFile), "no player is chosen"};
+  // Lines the tables could not hold (a block past their size, a record added to a
+  // full table) would be dropped by the new copy: the file is left as it was.
+  if (db.player_collections.Overflowed() || db.player_puzzles.Overflowed()) {
+    return SaveError{std::string(kPlayerFile),
+                     "more records than the game holds (" + std::to_string(kMaxTableEntries) + ")"};
+  }
   return Rewrite(
       dir, ops, [&db](LineReader& old, const ByteSink& out) { CopyWithPlayerBlock(old, db, out); });
 }

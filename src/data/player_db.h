@@ -96,9 +96,11 @@ void ReadBlockLines(LineReader& file, std::string_view tag, SectionRule rule,
 // Rewrites PLAYER.DAT with the current player's block taken from memory (appended
 // at the end when the file has none yet); every other byte of the file, a
 // byte-order mark at its start included, is copied as it stands, whatever its
-// lines hold and however long they are. A file that cannot be read whole is not
-// rewritten. On failure PLAYER.DAT stays as it was and the error names the file
-// and the reason; memory is unchanged either way.
+// lines hold, up to the longest line the reader takes. A file that cannot be read
+// whole is not rewritten, nor is a block whose tables overflowed (more lines than
+// they hold, so some of the block is not in memory). On failure PLAYER.DAT stays as
+// it was and the error names the file and the reason; memory is unchanged either
+// way.
 SaveResult SavePlayer(PlayerDb& db, const DataDir& dir, FileOps& ops);
 // Rewrites PLAYER.DAT without the current player's block and, once that is saved,
 // removes the player from player_index (later entries move up, tags stay). On

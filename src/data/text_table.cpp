@@ -41,7 +41,10 @@ void CountedList::Set(int k, std::string text) {
 
 void CountedList::Append(std::string text) {
   const int n = Count() + 1;
-  if (n > kMaxTableEntries) return;
+  if (n > kMaxTableEntries) {
+    overflowed_ = true;
+    return;
+  }
   Set(n, std::move(text));
   SetCount(n);
 }

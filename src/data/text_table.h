@@ -9,7 +9,8 @@
 namespace tavrix {
 
 // Tables grow instead of overflowing, up to this many entries; further entries are
-// dropped (a data file with a million lines in one table is not supported).
+// not kept (a data file with a million lines in one table is not supported), and
+// a CountedList tells that it happened, so that its owner never saves it as whole.
 inline constexpr int kMaxTableEntries = 1 << 20;
 
 // Entries 1 to Count(); entry 0 and every entry past the count read as "".
@@ -42,16 +43,23 @@ class CountedList {
   const std::string& operator[](int k) const;
   // Sets entry k (0 to kMaxTableEntries), growing the table; other k are ignored.
   void Set(int k, std::string text);
-  // Stores text as entry Count() + 1 and raises the count.
+  // Stores text as entry Count() + 1 and raises the count; a full table keeps
+  // nothing and remembers that it was given more than it holds.
   void Append(std::string text);
+  // True once an Append found the table full (until Clear).
+  bool Overflowed() const { return overflowed_; }
   // Moves entries k + 1 to Count() down one place and lowers the count by one.
   void Remove(int k);
   // Back to a new table: count "0", no entries.
-  void Clear() { entries_.assign(1, "0"); }
+  void Clear() {
+    entries_.assign(1, "0");
+    overflowed_ = false;
+  }
   bool operator==(const CountedList&) const = default;
 
  private:
   std::vector<std::string> entries_;
+  bool overflowed_ = false;
 };
 
 }  // namespace tavrix

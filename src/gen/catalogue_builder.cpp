@@ -19,10 +19,14 @@ class KeywordPool {
  public:
   KeywordPool(const CataloguePlan& plan, const WordSource& src) : plan_(plan), src_(src) {
     std::set<std::string> avoid(plan.avoid.begin(), plan.avoid.end());
+    const WordSet not_keywords = NotKeywords();
     for (int len = 4; len <= kLongestWord; ++len) {
       auto& list = free_[len];
       for (auto& w : src.lexicon.WordsOfLength(len, plan.keyword_level)) {
-        if (src.deny.Contains(w) || src.noboard.Contains(w) || avoid.count(w)) continue;
+        if (src.deny.Contains(w) || src.noboard.Contains(w) || avoid.count(w) ||
+            not_keywords.Contains(w)) {
+          continue;
+        }
         list.push_back(std::move(w));
       }
       Rng rng = Rng::For(plan.seed, 1000 + static_cast<std::uint64_t>(len));
@@ -207,9 +211,8 @@ bool FillSection(const SectionPlan& s, std::size_t index, const CataloguePlan& p
 bool BuildCatalogue(const CataloguePlan& plan, const WordSource& src, BuiltCatalogue& out,
                     std::string& error) {
   WordSet deny = src.deny;
-  for (const auto& w : plan.deny) deny.AddText(w);
   WordSet noboard = src.noboard;
-  for (const auto& w : plan.noboard) noboard.AddText(w);
+  AddPlanWords(plan, deny, noboard);
   const WordSource words{src.lexicon, deny, noboard};
   KeywordPool pool(plan, words);
   NameRegister names;

@@ -1,15 +1,19 @@
 // Today's puzzle: one puzzle a day, made from the date alone with the builder's own
 // deterministic random numbers, so that every player with the same word file gets
 // the same puzzle on the same day. Keywords grow through the week, from four
-// letters on Monday to seven at the weekend; a daily puzzle has no time or try limit.
+// letters on Monday to seven at the weekend, and so does the difficulty: each day
+// of the week has a band of its own above the day before. No keyword, nor an
+// anagram of one, comes back within a year; a daily puzzle has no time or try limit.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/calendar.h"
+#include "gen/puzzle.h"
 #include "gen/word_lists.h"
 
 namespace tavrix::gen {
@@ -22,13 +26,16 @@ using tavrix::IsRealDate;
 using tavrix::ParseIsoDate;
 using tavrix::Weekday;
 
-// How a day of the week is made: keyword letters, board words wanted, difficulty aimed at.
+// How a day of the week is made: keyword letters, board words wanted, the band its
+// difficulty lies in, and the largest SCOWL size of its board words.
 struct DailyShape {
   int keyword_length = 0;
   int target_words = 0;
-  int target_difficulty = 0;
+  int min_difficulty = 1;
+  int max_difficulty = 99;
+  int board_level = kBoardWordLevel;
 };
-DailyShape ShapeOfDay(int weekday);
+DailyShape ShapeOfDay(int weekday);  // 0 Monday
 
 struct DailyPuzzle {
   // "Daily 2026-12-25": short enough for the status panel and the report, no "|",
@@ -45,6 +52,11 @@ struct DailyPuzzle {
 // level, bag words by their level; keywords are board words of SCOWL size 20 or
 // less). Ends in bounded time, with a puzzle or a plain reason.
 DailyPuzzle MakeDailyPuzzle(const Lexicon& words, const CalendarDate& date);
+
+// A puzzle of keyword_length letters drawn from seed alone, shaped as the first day
+// of the week with keywords of that length; nothing when words hold none that
+// makes a puzzle. For puzzles beside the daily one (the same words, another draw).
+std::optional<Puzzle> PuzzleFromSeed(const Lexicon& words, std::uint64_t seed, int keyword_length);
 
 // The same from the word file at path (read with ReadWordFile, and let go once the
 // puzzle is made): the reasons name the file as shown_name (the player's name for

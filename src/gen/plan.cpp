@@ -205,6 +205,12 @@ bool ParsePlan(std::istream& in, const std::string& file_name, CataloguePlan& pl
   return true;
 }
 
+void AddPlanWords(const CataloguePlan& plan, WordSet& deny, WordSet& noboard) {
+  for (const auto& w : plan.deny) deny.AddText(w);
+  for (const auto& w : plan.noboard) noboard.AddText(w);
+  for (const auto& w : plan.avoid) noboard.AddText(w);
+}
+
 const std::vector<std::string>& DefaultThemes() {
   static const std::vector<std::string> themes = {
       // border fg/bg, board fg/bg, mode 2 (picture), decoration fg/bg, background

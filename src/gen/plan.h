@@ -43,6 +43,10 @@ struct CataloguePlan {
 bool ParsePlan(std::istream& in, const std::string& file_name, CataloguePlan& plan,
                std::string& error);
 
+// The plan's own lists on top of the built-in ones: its deny words to deny, its
+// noboard and avoid words to noboard (an avoided keyword stays off boards too).
+void AddPlanWords(const CataloguePlan& plan, WordSet& deny, WordSet& noboard);
+
 // The themes used when a plan names none: colour pairs that read well in colour
 // and on a monochrome screen, each with one of the shipped backgrounds.
 const std::vector<std::string>& DefaultThemes();

@@ -64,7 +64,7 @@ std::vector<std::string> AcceptedWords(const WordSource& src, const std::string&
 }
 
 std::optional<Puzzle> BuildPuzzle(const WordSource& src, const std::string& keyword,
-                                  int target_words, int attempts, Rng& rng) {
+                                  int target_words, int attempts, Rng& rng, int board_level) {
   const int n = static_cast<int>(keyword.size());
   if (n < 4 || n > kLongestWord) return std::nullopt;
   if (src.deny.Contains(keyword) || src.noboard.Contains(keyword)) return std::nullopt;
@@ -78,7 +78,7 @@ std::optional<Puzzle> BuildPuzzle(const WordSource& src, const std::string& keyw
   for (const auto& w : accepted) {
     if (w == keyword || src.noboard.Contains(w)) continue;
     const int level = src.lexicon.BoardLevel(w);
-    if (level == 0 || level > kBoardWordLevel) continue;
+    if (level == 0 || level > std::min(board_level, kBoardWordLevel)) continue;
     goal.words.push_back(w);
     goal.rarity.push_back(Rarity(level));
   }

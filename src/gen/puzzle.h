@@ -48,11 +48,16 @@ int MaxBoardWords(int n);
 // sorted; the denylist is applied.
 std::vector<std::string> AcceptedWords(const WordSource& src, const std::string& keyword);
 
-// Builds the puzzle for keyword with about target_words board words, or nothing
-// when the keyword does not make a good puzzle (too few board words, more than
-// kMaxEntries words in all, no layout).
+// Builds the puzzle for keyword with about target_words board words of SCOWL size
+// board_level or less, or nothing when the keyword does not make a good puzzle
+// (too few board words, more than kMaxEntries words in all, no layout).
 std::optional<Puzzle> BuildPuzzle(const WordSource& src, const std::string& keyword,
-                                  int target_words, int attempts, Rng& rng);
+                                  int target_words, int attempts, Rng& rng,
+                                  int board_level = kBoardWordLevel);
+
+// The words that never make a keyword, though they may stand on a board: function
+// words (WHOSE, UNTIL, ABOUT), from the reviewed list built into the program.
+WordSet NotKeywords();
 
 // Difficulty from things one can count: keyword length, number of board words,
 // how rare the board words and the keyword are (their SCOWL sizes) and how long

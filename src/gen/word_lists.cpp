@@ -2,6 +2,7 @@
 #include "gen/word_lists.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace tavrix::gen {
 
@@ -80,7 +81,26 @@ bool Lexicon::LoadScowl(const std::filesystem::path& dir, int max_size, std::str
     }
     Add(w, level, std::max(board, 0));
   }
+  // Variant spellings: welcome in a bag at their size, never on a board.
+  for (int size : kScowlSizes) {
+    if (size > max_size) break;
+    for (const char* variety : kVariantLists) {
+      for (int kind = 1; kind <= kVariantKinds; ++kind) {
+        const auto path = dir / (std::string(variety) + "variant_" + std::to_string(kind) +
+                                 "-words." + std::to_string(size));
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) continue;
+        const bool variants_read = ReadTextLines(
+            path, kMaxScowlListBytes, [&](std::string_view w) { Add(w, size, 0); }, error);
+        if (!variants_read) return false;
+      }
+    }
+  }
   return true;
+}
+
+void Lexicon::KeepOffBoards(std::string_view word) {
+  if (auto it = level_.find(std::string(word)); it != level_.end()) it->second.board = 0;
 }
 
 void Lexicon::AddList(std::istream& in, int level) {

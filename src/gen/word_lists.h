@@ -27,6 +27,11 @@ inline constexpr int kLongestWord = 7;
 // they share as english-words.N and each variety's own as VARIETY-words.N.
 inline constexpr std::array<const char*, 5> kVarieties = {"american", "british", "british_z",
                                                           "canadian", "australian"};
+// SCOWL's lists of variant spellings, from the commonest (1) to the rarest (3):
+// VARIETY_variant_N-words.S, and variant_N-words.S for American English.
+inline constexpr std::array<const char*, 4> kVariantLists = {"", "british_", "canadian_",
+                                                             "australian_"};
+inline constexpr int kVariantKinds = 3;
 // A SCOWL list is far smaller than this; a larger file is not one.
 inline constexpr std::uint64_t kMaxScowlListBytes = 16 * kMiB;
 // The denylist and other word sets an author gives.
@@ -41,7 +46,10 @@ inline constexpr std::uint64_t kMaxWordSetBytes = kMiB;
 class Lexicon {
  public:
   // Reads english-words.N and VARIETY-words.N for every variety and every size N up
-  // to max_size from dir. Returns false and sets error when a list cannot be read.
+  // to max_size from dir, and the variant spellings of those sizes as bag words
+  // (DONUT, GAOL, LEANT: a player may type them, a board never shows them).
+  // Returns false and sets error when a list cannot be read (a variant list that
+  // SCOWL does not make at some size is not looked for).
   bool LoadScowl(const std::filesystem::path& dir, int max_size, std::string& error);
   // Adds the words of one list (one word a line) at the given level, as spellings
   // common to every variety.
@@ -55,6 +63,9 @@ class Lexicon {
   // Adds a word of 3 to 7 capital letters A to Z (as the word file holds them; the
   // caller has checked them), or returns false when the word is already known.
   bool AddNew(std::string_view capitals, int level, int board_level);
+
+  // A known word becomes a bag word only (its board level 0).
+  void KeepOffBoards(std::string_view word);
 
   // Room for n words without rehashing.
   void Reserve(std::size_t n) {
@@ -72,6 +83,11 @@ class Lexicon {
   std::vector<std::string> SubWords(std::string_view keyword, int max_level) const;
   // Every word of length n whose board level is 1 to max_level, sorted.
   std::vector<std::string> WordsOfLength(int n, int max_level) const;
+  // Every word with its levels, in no particular order.
+  template <class F>
+  void ForEachUnsorted(F f) const {
+    for (const auto& [w, lv] : level_) f(w, lv.level, lv.board);
+  }
   // Every word with its levels, in alphabetical order.
   template <class F>
   void ForEach(F f) const {

@@ -20,8 +20,6 @@ constexpr int kWidth = ml::kBoxTextRight - ml::kHelpColumn + 1;
 
 constexpr std::string_view kStreakLabel = "Daily streak";
 
-std::string Days(long long n) { return std::to_string(n) + (n == 1 ? " day" : " days"); }
-
 // text on a row of the box, cut at its right edge.
 void BoxText(Console& con, int row, std::string_view text, Colour c) {
   WriteAt(con, row, ml::kHelpColumn, text.substr(0, kWidth), c);
@@ -34,11 +32,6 @@ void ClearBoxRows(Console& con, int top, int bottom) {
 
 }  // namespace
 
-std::string StreakText(const DailyStreak& streak) {
-  return std::string(kStreakLabel) + ": " + Days(streak.current) + ", best " +
-         std::to_string(streak.best);
-}
-
 void DrawDailyRows(GameSelectContext& ctx) {
   Console& con = ctx.io.screen;
   const DailyStreak streak = StreakOf(ctx.players.player_puzzles, DayOf(ctx.io.clock.Now()));
@@ -46,7 +39,12 @@ void DrawDailyRows(GameSelectContext& ctx) {
   BoxText(con, ml::kDailyRow,
           streak.today_done ? "Press D to replay today's puzzle" : "Press D for today's puzzle",
           colour::kResting);
-  BoxText(con, ml::kStreakRow, StreakText(streak), colour::kResting);
+  // A streak too long for its row goes on to the next, its numbers never cut.
+  const std::vector<std::string> lines = StreakLines(streak, kStreakLabel, kWidth);
+  if (lines.size() > 1) ClearBoxRows(con, ml::kStreakRow + 1, ml::kStreakRow + 1);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    BoxText(con, ml::kStreakRow + static_cast<int>(i), lines[i], colour::kResting);
+  }
   BoxText(con, ml::kStreakRow, kStreakLabel, colour::kLabel);
   con.SetColour(colour::kResting);
 }

@@ -12,9 +12,6 @@
 
 namespace tavrix {
 
-// "Daily streak: 2 days, best 5".
-std::string StreakText(const DailyStreak& streak);
-
 // The box's two rows: "Press D for today's puzzle" (to replay it, once done
 // today) and the current player's streak on the clock's day.
 void DrawDailyRows(GameSelectContext& ctx);

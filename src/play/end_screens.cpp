@@ -224,11 +224,13 @@ EndState DailyEnding(PlayContext& ctx, const LoadedPuzzle& puzzle) {
   con.SetColour(colour::kKeyName);
   Text(con, el::kFreePlayTitle.row, el::kFreePlayTitle.col, puzzle.title + " Complete!");
   const DailyStreak streak = StreakOf(ctx.players.player_puzzles, puzzle.ref.day);
-  const std::string days =
-      std::to_string(streak.current) + (streak.current == 1 ? " day" : " days");
-  // Inside the box.
-  WriteClipped(con, el::kNextUpRow, el::kOfferColumn,
-               " Streak: " + days + ", best " + std::to_string(streak.best) + " ", kLastColumn - 2);
+  // Inside the box, a blank on either side; a streak too long for the row goes on to
+  // the free row under it, its numbers never cut.
+  const int room = kLastColumn - 2 - el::kOfferColumn + 1 - 2;
+  int row = el::kNextUpRow;
+  for (const std::string& line : StreakLines(streak, "Streak", room)) {
+    WriteClipped(con, row++, el::kOfferColumn, " " + line + " ", kLastColumn - 2);
+  }
   con.SetColour(colour::kResting);
   Text(con, el::kNextKeyRow, el::kOfferColumn, "R to retry this puzzle");
   Text(con, el::kMenuKeyRow, el::kOfferColumn, "ESC to return to menu");

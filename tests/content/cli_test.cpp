@@ -318,8 +318,8 @@ TEST(GenProgram, InputsThatAreNoSmallRegularFilesAreRefusedPlainly) {
 
 TEST(GenProgram, DailyPuzzleIsTheSameFromTheListsAndFromTheShippedWordFile) {
   const std::string gen = std::string(TAVRIX_GEN_BIN);
-  const auto from_file =
-      RunCommand(gen + " --daily 2026-12-26 --word-file " + Quoted(kAssets / "TXWORDS.DAT"));
+  const auto from_file = RunCommand(gen + " --daily 2026-12-26 --word-file " +
+                                    Quoted(kAssets / "TXWORDS.DAT") + " 2>/dev/null");
   const auto from_lists = RunCommand(gen + " --daily 2026-12-26 --input " +
                                      Quoted(kAssets / "src" / "catalogue.in") + " 2>/dev/null");
   EXPECT_EQ(from_file.status, 0) << from_file.out;
@@ -334,6 +334,48 @@ TEST(GenProgram, DailyPuzzleIsTheSameFromTheListsAndFromTheShippedWordFile) {
   const auto r = RunCommand(gen + " --daily 2026-12-26 --word-file /dev/zero");
   EXPECT_EQ(r.status, 2) << r.out;
   EXPECT_NE(r.out.find("/dev/zero is not a regular file"), std::string::npos) << r.out;
+}
+
+// Without --word-file the tool makes the puzzle the game would play that day,
+// from whatever folder it runs in: the player's data folder's word file (found
+// as the game finds its files, in any case), else the installed one, and says
+// on standard error which file it used.
+TEST(GenProgram, DailyPuzzleComesFromTheGamesWordFileInAnyFolder) {
+  const std::string gen = std::string(TAVRIX_GEN_BIN);
+  const std::string day = " --daily 2027-01-02";
+  const auto shipped =
+      RunCommand(gen + day + " --word-file " + Quoted(kAssets / "TXWORDS.DAT") + " 2>/dev/null");
+  ASSERT_EQ(shipped.status, 0) << shipped.out;
+  TempDir home, elsewhere;
+  std::filesystem::create_directories(home.Path() / "data" / "tavrix");
+  std::filesystem::copy_file(kAssets / "TXWORDS.DAT",
+                             home.Path() / "data" / "tavrix" / "txwords.dat");
+  const std::string in_elsewhere = "cd " + Quoted(elsewhere.Path()) + " && ";
+  const std::string xdg = "XDG_DATA_HOME=" + Quoted(home.Path() / "data") + " ";
+  const auto out = RunCommand(in_elsewhere + xdg + gen + day + " 2>/dev/null");
+  EXPECT_EQ(out.status, 0) << out.out;
+  EXPECT_EQ(out.out, shipped.out);
+  const auto said = RunCommand(in_elsewhere + xdg + gen + day + " >/dev/null");
+  EXPECT_EQ(said.out, "tavrix-gen: the puzzle of 2027-01-02 from " +
+                          (home.Path() / "data" / "tavrix" / "txwords.dat").string() + "\n");
+  // HOME stands in when XDG_DATA_HOME is no absolute path.
+  std::filesystem::create_directories(home.Path() / ".local" / "share" / "tavrix");
+  std::filesystem::copy_file(kAssets / "TXWORDS.DAT",
+                             home.Path() / ".local" / "share" / "tavrix" / "TXWORDS.DAT");
+  const auto by_home = RunCommand(in_elsewhere + "XDG_DATA_HOME=data HOME=" + Quoted(home.Path()) +
+                                  " " + gen + day + " 2>&1 >/dev/null");
+  EXPECT_NE(by_home.out.find(home.Path().string() + "/.local/share/tavrix"), std::string::npos)
+      << by_home.out;
+  // No word file in the data folder: the installed one, or a plain refusal.
+  const auto none =
+      RunCommand(in_elsewhere + "XDG_DATA_HOME=" + Quoted(elsewhere.Path()) + " " + gen + day);
+  if (std::filesystem::exists(std::filesystem::path(TAVRIX_INSTALLED_DATA) / "TXWORDS.DAT")) {
+    EXPECT_NE(none.out.find(TAVRIX_INSTALLED_DATA), std::string::npos) << none.out;
+  } else {
+    EXPECT_EQ(none.status, 2) << none.out;
+    EXPECT_NE(none.out.find("give --word-file FILE, or --scowl DIR"), std::string::npos)
+        << none.out;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <regex>
 #include <set>
 
+#include "builder_words.h"
 #include "builtin_lists.h"
 #include "data/catalogue.h"
 #include "data/fields.h"
@@ -83,7 +84,7 @@ TEST(Shipped, CatalogueRisesInDifficultyAndHasItsCollections) {
     TextList lines;
     ASSERT_TRUE(ReadPuzzleBlock(file, "Acorn Hill", lines, theme));
     ASSERT_GE(lines.Count(), 1);
-    EXPECT_EQ(lines[1], "FOUR|5,10|KHU");
+    EXPECT_EQ(lines[1], "CARE|6,10|KHU");
   }
   // Free play: from easy puzzles on 4 and 5 letters to hard ones on 7.
   EXPECT_LE(headers.front().keyword_length, 5);
@@ -237,13 +238,15 @@ TEST(Shipped, ArtFileIsCodePage437WithLineEnds) {
 class WithScowl : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::filesystem::exists(kScowl / "english-words.10")) {
-      GTEST_SKIP() << "the SCOWL word lists (Debian package scowl) are not installed";
+    if (!std::filesystem::exists(kScowl / "english-words.10") ||
+        !std::filesystem::exists(std::filesystem::path(gen::kWordNetDir) / "index.noun")) {
+      GTEST_SKIP() << "the SCOWL word lists and WordNet (Debian packages scowl and "
+                      "wordnet-base) are not installed";
     }
     std::string error;
-    ASSERT_TRUE(lexicon_.LoadScowl(kScowl, gen::kBagWordLevel, error)) << error;
-    deny_.AddText(gen::BuiltinDenylist());
-    noboard_.AddText(gen::BuiltinNoboard());
+    gen::BuilderInputs in;
+    in.scowl = kScowl;
+    ASSERT_TRUE(gen::LoadBuilderWords(in, words_, error)) << error;
   }
   gen::WordSource Source() const { return gen::WordSource{lexicon_, deny_, noboard_}; }
 
@@ -276,8 +279,10 @@ class WithScowl : public ::testing::Test {
     }
   }
 
-  gen::Lexicon lexicon_;
-  gen::WordSet deny_, noboard_;
+  gen::BuilderWords words_;
+  const gen::Lexicon& lexicon_ = words_.lexicon;
+  const gen::WordSet& deny_ = words_.deny;
+  const gen::WordSet& noboard_ = words_.noboard;
 };
 
 TEST_F(WithScowl, ShippedCatalogueIsRebuiltByteForByte) {
@@ -292,8 +297,7 @@ TEST_F(WithScowl, ShippedCatalogueIsRebuiltByteForByte) {
          "tavrix-gen --input assets/src/catalogue.in --output assets/TXPUZ.DAT";
   // With the input's own additions to the word lists.
   gen::WordSet deny = deny_, noboard = noboard_;
-  for (const auto& w : plan.deny) deny.AddText(w);
-  for (const auto& w : plan.noboard) noboard.AddText(w);
+  gen::AddPlanWords(plan, deny, noboard);
   ExpectRulesKept(cat, gen::WordSource{lexicon_, deny, noboard});
 }
 
@@ -304,9 +308,7 @@ TEST_F(WithScowl, ShippedWordFileIsRebuiltByteForByteAndSmall) {
   ASSERT_TRUE(gen::ParsePlan(in, "catalogue.in", plan, error)) << error;
   // The catalogue's own lists apply; the keywords it avoids stay off the boards.
   gen::WordSet deny = deny_, noboard = noboard_;
-  for (const auto& w : plan.deny) deny.AddText(w);
-  for (const auto& w : plan.noboard) noboard.AddText(w);
-  for (const auto& w : plan.avoid) noboard.AddText(w);
+  gen::AddPlanWords(plan, deny, noboard);
   const std::string shipped = ReadBytes(kAssets / "TXWORDS.DAT");
   EXPECT_TRUE(gen::WordFileText(lexicon_, deny, noboard) == shipped)
       << "assets/TXWORDS.DAT is not what the word lists make; rebuild it with\n"
@@ -374,8 +376,8 @@ TEST_F(WithScowl, EveryVarietysSpellingsAreBagWordsAndOnlyCommonOnesBoardWords) 
   for (const char* w : {"COLOUR", "COLOR", "GREY", "GRAY", "LITRE", "LITER"}) {
     EXPECT_EQ(lexicon_.BoardLevel(w), 0) << w;
   }
-  // AMONG and LEAPT are in every variety's own list, not in the common one.
-  for (const char* w : {"STONE", "AMONG", "LEAPT"}) {
+  // LEAPT is in every variety's own list, not in the common one.
+  for (const char* w : {"STONE", "LEAPT"}) {
     EXPECT_GT(lexicon_.BoardLevel(w), 0) << w;
   }
 }

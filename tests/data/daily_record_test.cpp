@@ -33,8 +33,12 @@ TEST(Calendar, DayNumbersGoBackToTheirDates) {
 TEST(DailyRecord, OnlyTheExactNameOfARealDayIsADailyPuzzle) {
   EXPECT_EQ(DailyPuzzleName(CalendarDate{2026, 2, 5}), "Daily 2026-02-05");
   EXPECT_EQ(DailyDateOf("Daily 2028-02-29"), (CalendarDate{2028, 2, 29}));
+  EXPECT_EQ(DailyDateOf("Daily 2026-09-30"), (CalendarDate{2026, 9, 30}));
+  EXPECT_EQ(DailyDateOf("Daily 2026-10-31"), (CalendarDate{2026, 10, 31}));
+  // 31 September and 31 November do not exist, nor a month 13 or a day 0.
   for (const char* other :
-       {"Daily 2027-02-29", "Daily 2026-1-01", "daily 2026-01-01", "Daily  2026-01-01",
+       {"Daily 2026-09-31", "Daily 2026-11-31", "Daily 2026-13-01", "Daily 2026-01-00",
+        "Daily 2027-02-29", "Daily 2026-1-01", "daily 2026-01-01", "Daily  2026-01-01",
         "Daily 2026-01-01 ", "Daily", "", "Cat", "Daily 2026-01-01|1"}) {
     EXPECT_EQ(DailyDateOf(other), std::nullopt) << other;
   }
@@ -105,6 +109,42 @@ TEST(DailyRecord, TheStreakCountsDaysInARowUpToToday) {
     EXPECT_EQ(s.current, c.current) << c.what;
     EXPECT_EQ(s.best, c.best) << c.what;
     EXPECT_EQ(s.today_done, c.today_done) << c.what;
+  }
+}
+
+// The streak's text in a given width: the longest form that fits, else the short
+// one, else two lines; a number is never cut, up to counts of 32 bits.
+TEST(DailyRecord, TheStreakTextFitsItsWidthWithWholeNumbers) {
+  const long long most = 4294967295;  // 2^32 - 1
+  const struct {
+    long long current, best;
+    const char* label;
+    int width;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {1, 1, "Daily streak", 32, {"Daily streak: 1 day, best 1"}},
+      {999, 999, "Daily streak", 32, {"Daily streak: 999 days, best 999"}},
+      {1000, 1000, "Daily streak", 32, {"Daily streak: 1000 d, best 1000"}},
+      {1000, 10000, "Daily streak", 32, {"Daily streak: 1000 d, best 10000"}},
+      {1000, 100000, "Daily streak", 32, {"Daily streak: 1000 days", "best 100000"}},
+      {10000, 100000, "Daily streak", 32, {"Daily streak: 10000 days", "best 100000"}},
+      {most, most, "Daily streak", 32, {"Daily streak: 4294967295 days", "best 4294967295"}},
+      {most, most, "Daily streak", 29, {"Daily streak: 4294967295 days", "best 4294967295"}},
+      {1, 1, "Streak", 26, {"Streak: 1 day, best 1"}},
+      {100, 100, "Streak", 26, {"Streak: 100 days, best 100"}},
+      {1000, 1000, "Streak", 26, {"Streak: 1000 d, best 1000"}},
+      {10000, 10000, "Streak", 26, {"Streak: 10000 days", "best 10000"}},
+      {1, 1000000, "Streak", 26, {"Streak: 1 d, best 1000000"}},
+      {1, 10000000, "Streak", 26, {"Streak: 1 d, best 10000000"}},
+      {1, 100000000, "Streak", 26, {"Streak: 1 day", "best 100000000"}},
+      {most, 0, "Streak", 26, {"Streak: 4294967295 days", "best 0"}},
+      {most, most, "Streak", 23, {"Streak: 4294967295 days", "best 4294967295"}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<std::string> lines =
+        StreakLines(DailyStreak{c.current, c.best, false}, c.label, c.width);
+    EXPECT_EQ(lines, c.lines) << c.current << " " << c.best << " in " << c.width;
+    for (const auto& line : lines) EXPECT_LE(static_cast<int>(line.size()), c.width) << line;
   }
 }
 

@@ -1,7 +1,7 @@
 // Data files as a hostile user leaves them: FIFOs and devices in place of files,
 // lines with blanks and tabs around their tags, two blocks of one tag, overlong
-// lines and stray line ends in other blocks, a read-only or linked PLAYER.DAT. No player is lost
-// and nothing hangs.
+// lines and stray line ends in other blocks, a read-only PLAYER.DAT or one linked to
+// another folder or file system. No player is lost and nothing hangs.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -283,6 +283,47 @@ TEST(HostileFiles, ALineBeyondTheCapRefusesThePlayerFileAtOnce) {
   }
 }
 
+// A block with more records or collection lines than the tables hold (the last
+// ones are not read into memory), or a full table given one more: the save is
+// refused with its reason, so no line of the block is dropped; the file stays as
+// it was.
+TEST(HostileFiles, RecordsPastTheTablesAreNeverDroppedByASave) {
+  const std::string header = "[P1|Ann|01012026|01012026|0|0|0|0]";
+  std::string full;  // exactly as many records as the table holds
+  full.reserve(static_cast<std::size_t>(kMaxTableEntries) * 12);
+  for (int i = 1; i <= kMaxTableEntries; ++i) full += "R" + std::to_string(i) + "|1\r\n";
+  const struct {
+    const char* what;
+    std::string collections, puzzles;
+    bool add_record;  // one more record completed in memory
+  } cases[] = {
+      {"records past the table", "", full + "LATE1|1\r\nLATE2|1\r\n", false},
+      {"collection lines past the table", full + "LATE|#\r\n", "", false},
+      {"a new record for a full table", "", full, true},
+  };
+  for (const auto& c : cases) {
+    testing::TempDir dir;
+    DataDir data(dir.Path());
+    PosixFileOps ops;
+    const std::string file = header + "\r\n{COLLECTIONS}\r\n" + c.collections +
+                             "{/COLLECTIONS}\r\n{PUZZLES}\r\n" + c.puzzles +
+                             "{/PUZZLES}\r\n[/P1]\r\n";
+    dir.Write("PLAYER.DAT", file);
+    PlayerDb db;
+    db.player_index.Append(header);
+    ASSERT_EQ(LoadPlayer(db, data, 1), std::nullopt) << c.what;
+    if (c.add_record) db.player_puzzles.Append("NEW|1");
+    db.current_player = 1;
+    const SaveResult saved = SavePlayer(db, data, ops);
+    ASSERT_TRUE(saved.has_value()) << c.what;
+    EXPECT_EQ(saved->Message(), "Cannot save PLAYER.DAT: more records than the game holds (" +
+                                    std::to_string(kMaxTableEntries) + ")")
+        << c.what;
+    EXPECT_TRUE(dir.Read("PLAYER.DAT") == file) << c.what;
+    EXPECT_FALSE(dir.Exists("PLAYER.TMP")) << c.what;
+  }
+}
+
 PlayerDb OnePlayerFrom(const DataDir& data) {
   PlayerDb db;
   LineReader file(data.Find(kPlayerFile));
@@ -314,22 +355,60 @@ TEST(HostileFiles, AReadOnlyPlayerFileIsNotReplaced) {
   }
 }
 
-// A PLAYER.DAT that is a link stays a link; the file it points to gets the new copy.
+// A folder on another file system than near (/dev/shm is a memory file system on
+// Linux; the others are tried where the temporary folders are there too); "" when
+// there is none.
+std::filesystem::path FolderOnAnotherFileSystem(const std::filesystem::path& near) {
+  struct stat here {};
+  if (stat(near.c_str(), &here) != 0) return {};
+  for (const char* base : {"/dev/shm", "/run/shm", "/var/tmp", "/tmp"}) {
+    struct stat there {};
+    if (stat(base, &there) != 0 || there.st_dev == here.st_dev) continue;
+    std::string folder = std::string(base) + "/tavrix-other-XXXXXX";
+    if (mkdtemp(folder.data()) != nullptr) return folder;
+  }
+  return {};
+}
+
+// A PLAYER.DAT that is a link stays a link; the file it points to gets the new copy,
+// written beside it, so the copy is renamed within that file's own file system
+// (across two, a rename fails).
 TEST(HostileFiles, ALinkedPlayerFileStaysALink) {
   testing::TempDir dir;
-  DataDir data(dir.Path());
-  PosixFileOps ops;
+  const std::filesystem::path other = FolderOnAnotherFileSystem(dir.Path());
+  ASSERT_FALSE(other.empty()) << "no folder on another file system than " << dir.Path();
+  struct Removed {
+    std::filesystem::path folder;
+    ~Removed() {
+      std::error_code ec;
+      std::filesystem::remove_all(folder, ec);
+    }
+  } removed{other};
+  struct Case {
+    const char* what;
+    std::filesystem::path link;  // what PLAYER.DAT points to
+    std::filesystem::path file;  // where that file is
+  } cases[] = {
+      {"a folder beside it", "saves/ann.dat", dir.Path() / "saves/ann.dat"},
+      {"another file system", other / "ann.dat", other / "ann.dat"},
+  };
   std::filesystem::create_directory(dir.Path() / "saves");
-  dir.Write("saves/ann.dat", BlockText("[P1|Ann|01012026|01012026|0|0|0|0]", "A|#"));
-  std::filesystem::create_symlink("saves/ann.dat", dir.Path() / "PLAYER.DAT");
-  PlayerDb db = OnePlayerFrom(data);
-  ASSERT_EQ(SavePlayer(db, data, ops), std::nullopt);
-  EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "PLAYER.DAT"));
-  EXPECT_EQ(std::filesystem::read_symlink(dir.Path() / "PLAYER.DAT"), "saves/ann.dat");
-  EXPECT_NE(dir.Read("saves/ann.dat").find("CATS|1|050220261200|30|12|4|0|0\r\n"),
-            std::string::npos);
-  EXPECT_FALSE(dir.Exists("PLAYER.TMP"));
-  EXPECT_FALSE(dir.Exists("saves/PLAYER.TMP"));
+  for (const auto& c : cases) {
+    DataDir data(dir.Path());
+    PosixFileOps ops;
+    std::filesystem::remove(dir.Path() / "PLAYER.DAT");
+    std::ofstream(c.file, std::ios::binary)
+        << BlockText("[P1|Ann|01012026|01012026|0|0|0|0]", "A|#");
+    std::filesystem::create_symlink(c.link, dir.Path() / "PLAYER.DAT");
+    PlayerDb db = OnePlayerFrom(data);
+    ASSERT_EQ(SavePlayer(db, data, ops), std::nullopt) << c.what;
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.Path() / "PLAYER.DAT")) << c.what;
+    EXPECT_EQ(std::filesystem::read_symlink(dir.Path() / "PLAYER.DAT"), c.link) << c.what;
+    EXPECT_NE(dir.Read("PLAYER.DAT").find("CATS|1|050220261200|30|12|4|0|0\r\n"), std::string::npos)
+        << c.what;
+    EXPECT_FALSE(dir.Exists("PLAYER.TMP")) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(c.file.parent_path() / "PLAYER.TMP")) << c.what;
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/player_db.h"
 #include "data/records.h"
 
 namespace tavrix {
@@ -31,6 +32,47 @@ TEST(StoredLines, EveryLineIsWrittenBackByteForByte) {
     EXPECT_EQ(PlayerHeader(line).Text(), line) << ::testing::PrintToString(line);
     EXPECT_EQ(PuzzleRecord(line).Text(), line) << ::testing::PrintToString(line);
     EXPECT_EQ(CollectionProgress(line).Text(), line) << ::testing::PrintToString(line);
+  }
+}
+
+// The keys the loaders find lines by, of lines with their bars and without: a line
+// with no bar at all is its own first field.
+TEST(StoredLines, KeysOfLinesWithAndWithoutBars) {
+  struct Case {
+    const char* line;
+    const char* key;    // a puzzle record's key
+    const char* name;   // a catalogue header's name
+    const char* marks;  // a collection progress line's marks
+  } cases[] = {
+      {"CATS|2|020120261015|40|9|12|0|1", "CATS", "ATS", "2|020120261015|40|9|12|0|1"},
+      {"{Rock Path|10|0|0|0|0|1|2|2", "{Rock Path", "Rock Path", "10|0|0|0|0|1|2|2"},
+      {"Zoo|##|junk", "Zoo", "oo", "##|junk"},
+      {"{BARE", "{BARE", "BARE", ""},
+      {"CATS", "CATS", "ATS", ""},
+      {"Zoo|", "Zoo", "oo", ""},
+      {"|#", "", "", "#"},
+      {"{", "{", "", ""},
+      {"", "", "", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RecordKey(c.line), c.key) << c.line;
+    EXPECT_EQ(PuzzleName(c.line), c.name) << c.line;
+    EXPECT_EQ(CollectionMarks(c.line), c.marks) << c.line;
+  }
+  // A player's tag and closer: a header without bars is its own tag.
+  struct Player {
+    const char* header;
+    const char* tag;
+    const char* closer;
+  } players[] = {
+      {"[P1|Ann|01012026|02012026|100|10|2|3]", "[P1", "[/P1]"},
+      {"[P12|", "[P12", "[/P12]"},
+      {"[P2]", "[P2]", "[/P2]]"},
+      {"[P3", "[P3", "[/P3]"},
+  };
+  for (const auto& p : players) {
+    EXPECT_EQ(PlayerTag(p.header), p.tag) << p.header;
+    EXPECT_EQ(PlayerCloser(PlayerTag(p.header)), p.closer) << p.header;
   }
 }
 

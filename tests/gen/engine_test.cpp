@@ -200,6 +200,10 @@ TEST(WordFile, HostileOrBrokenFilesAreRefusedWithAReason) {
       {kFirstLine + "[WORDS=10]\r\n", "W:2: not a section"},
       {kFirstLine + "[BAG\r\n", "W:2: not a section"},  // found by fuzzing
       {kFirstLine + "[\r\n", "W:2: not a section"},
+      // Text after the closing bracket makes it no section line.
+      {kFirstLine + "[BOARD=20]x\r\n" + MadeUpWords(1000), "W:2: not a section"},
+      {kFirstLine + "[BAG=50]]\r\n" + MadeUpWords(1000), "W:2: not a section"},
+      {kFirstLine + "[BAG=50] \r\n" + MadeUpWords(1000), "W:2: not a section"},
       {good + "QQAB\r\n", "W:1003: QQAB is there twice"},
       {good + "CAT1\r\n", "W:1003: not a word of 3 to 7 capital letters"},
       {good + "cat\r\n", "W:1003: not a word of 3 to 7 capital letters"},

@@ -151,6 +151,30 @@ TEST_F(DailyMenuTest, TheBoxOffersTodaysPuzzleAndShowsTheStreak) {
   EXPECT_EQ(BoxRow(19), Padded("Daily streak: 3 days, best 3"));
 }
 
+// A streak too long for the row takes the short form, then a second row: its
+// numbers are never cut by the box's edge.
+TEST_F(DailyMenuTest, ALongStreakKeepsItsNumbersWhole) {
+  const long long today = DaysSinceEpoch(CalendarDate{2026, 12, 21});
+  const struct {
+    int days;  // daily puzzles done up to yesterday
+    const char* row19;
+    const char* row20;
+  } cases[] = {
+      {999, "Daily streak: 999 days, best 999", ""},
+      {1000, "Daily streak: 1000 d, best 1000", ""},
+      {10000, "Daily streak: 10000 days", "best 10000"},
+  };
+  for (const auto& c : cases) {
+    db.player_puzzles.Clear();
+    for (long long d = today - c.days; d < today; ++d) {
+      db.player_puzzles.Append(DoneOn(IsoDateText(DateOfDay(d))));
+    }
+    EXPECT_EQ(Run(), std::nullopt);
+    EXPECT_EQ(BoxRow(19), Padded(c.row19)) << ScreenDump(t.screen);
+    EXPECT_EQ(BoxRow(20), Padded(c.row20)) << c.days;
+  }
+}
+
 TEST_F(DailyMenuTest, DStartsTheDaysPuzzleAndLeavesTheThreeValuesAlone) {
   ShipWords();
   gen::Lexicon words;

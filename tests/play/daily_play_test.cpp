@@ -111,6 +111,42 @@ TEST_F(DailyPlay, TheEndScreenCountsTheDaysBefore) {
   EXPECT_EQ(players.player_puzzles[8], "Daily 2026-12-21|1|211220260905|40|6|20|1|1");
 }
 
+// With 999 daily puzzles done up to yesterday, today's makes a streak of 1000: it
+// takes the short form inside the box, the numbers whole; longer, a second row.
+TEST_F(DailyPlay, ALongStreakKeepsItsNumbersWhole) {
+  const long long today = DaysSinceEpoch(CalendarDate{2026, 12, 21});
+  const struct {
+    int days;
+    const char* row19;
+    const char* row20;
+  } cases[] = {
+      {999, " Streak: 1000 d, best 1000 ", ""},
+      {99999, " Streak: 100000 days ", " best 100000 "},
+  };
+  for (const auto& c : cases) {
+    std::string records;
+    for (long long d = today - c.days; d < today; ++d) {
+      records += "Daily " + IsoDateText(DateOfDay(d)) + "|1|x|60|3|9|3|0\r\n";
+    }
+    WritePlayers(
+        "[P1|Ann|01012026|01012026|100|10|2|3]\r\n{COLLECTIONS}\r\n{/COLLECTIONS}\r\n"
+        "{PUZZLES}\r\n" +
+        records + "{/PUZZLES}\r\n[/P1]\r\n");
+    Complete();
+    Then([&] {
+      // Each row to the box's edge: the streak's text, then blanks.
+      const auto padded = [](std::string text) {
+        text.resize(27, ' ');
+        return text;
+      };
+      EXPECT_EQ(Text(19, 50, 76), padded(c.row19)) << ScreenDump(t.screen);
+      EXPECT_EQ(Text(20, 50, 76), padded(c.row20));
+      t.keys.Keys({Key::kEscape});
+    });
+    EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+  }
+}
+
 // S offers the result line to the clipboard and shows it on the free row under the
 // title; after the words are shown it is there again. Without Unicode its marks are
 // ASCII.

@@ -2,6 +2,7 @@
 // game's word file, and the daily puzzle of a date.
 #include <charconv>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -12,6 +13,7 @@
 #include <system_error>
 #include <utility>
 
+#include "builder_words.h"
 #include "builtin_lists.h"
 #include "data/data_dir.h"
 #include "gen/catalogue_builder.h"
@@ -39,14 +41,19 @@ constexpr const char* kUsage =
     "                       (default: the input's \"graphics\" line, else GRAPHICS.DAT\n"
     "                       in the current folder when there is one)\n"
     "  --scowl DIR          the SCOWL lists (default /usr/share/dict/scowl)\n"
+    "  --wordnet DIR        WordNet's files, which judge the board words (default\n"
+    "                       /usr/share/wordnet, Debian package wordnet-base)\n"
     "  --denylist FILE      more words never to use, one or more a line\n"
     "  --word-file FILE     write the game's word file (the shipped one is\n"
     "                       assets/TXWORDS.DAT) instead of a catalogue; with --input,\n"
     "                       that input's avoid, noboard and deny lines apply too\n"
     "  --daily YYYY-MM-DD   print that day's puzzle block instead, made from the word\n"
-    "                       file given with --word-file (default: TXWORDS.DAT in the\n"
-    "                       current folder when there is one, else the one the SCOWL\n"
-    "                       lists and --input make)\n"
+    "                       file the game uses: the one given with --word-file, else\n"
+    "                       TXWORDS.DAT of the current folder, else of the player's\n"
+    "                       data folder ($XDG_DATA_HOME/tavrix or\n"
+    "                       ~/.local/share/tavrix), else the installed one; with\n"
+    "                       --scowl or --input, the word file those lists make\n"
+    "                       (standard error names the file used)\n"
     "  --help               this text\n"
     "The catalogue is checked as the game reads it before it is written: warnings are\n"
     "shown, and a catalogue with errors is not written. Exit status: 0 written, 1 not\n"
@@ -74,7 +81,9 @@ bool ParseNumber(const char* s, long long& v) {
 struct Options {
   long long count = 40, collections = 0, collection_size = 10, seed = 1;
   bool seed_given = false;
+  bool scowl_given = false;
   std::string input, output, graphics, scowl = "/usr/share/dict/scowl", denylist, word_file, daily;
+  std::string wordnet = std::string(gen::kWordNetDir);
 };
 
 // Reads the builder's input file into plan; false when it says why it cannot.
@@ -98,21 +107,15 @@ bool ReadPlan(const std::string& input, gen::CataloguePlan& plan) {
   return true;
 }
 
-// The SCOWL lists with the built-in denylist and noboard list, and the author's
+// The SCOWL lists judged by WordNet, with the built-in lists and the author's
 // denylist when given.
-struct Words {
-  gen::Lexicon lexicon;
-  gen::WordSet deny, noboard;
-};
-bool LoadWords(const Options& o, Words& w) {
+bool LoadWords(const Options& o, gen::BuilderWords& w) {
   std::string error;
-  if (!w.lexicon.LoadScowl(o.scowl, gen::kBagWordLevel, error)) {
-    Say(error + " (Debian package scowl; or give --scowl DIR)");
-    return false;
-  }
-  w.deny.AddText(gen::BuiltinDenylist());
-  w.noboard.AddText(gen::BuiltinNoboard());
-  if (!o.denylist.empty() && !w.deny.LoadFile(o.denylist, error)) {
+  gen::BuilderInputs in;
+  in.scowl = o.scowl;
+  in.wordnet = o.wordnet;
+  in.denylist = o.denylist;
+  if (!gen::LoadBuilderWords(in, w, error)) {
     Say(error);
     return false;
   }
@@ -173,15 +176,12 @@ std::optional<int> Unreadable(const std::string& path) {
 // The word file the SCOWL lists make, with the built-in lists, --denylist and, with
 // --input, that input's lists applied. False when it says why it cannot.
 bool WordFileFromScowl(const Options& o, std::string& text) {
-  Words w;
+  gen::BuilderWords w;
   if (!LoadWords(o, w)) return false;
   if (!o.input.empty()) {
     gen::CataloguePlan plan;
     if (!ReadPlan(o.input, plan)) return false;
-    for (const auto& x : plan.deny) w.deny.AddText(x);
-    // Keywords the catalogue avoids are kept off the daily boards as well.
-    for (const auto& x : plan.noboard) w.noboard.AddText(x);
-    for (const auto& x : plan.avoid) w.noboard.AddText(x);
+    gen::AddPlanWords(plan, w.deny, w.noboard);
   }
   text = gen::WordFileText(w.lexicon, w.deny, w.noboard);
   return true;
@@ -203,23 +203,61 @@ int MakeWordFile(const Options& o) {
   return WriteText(text, o.word_file);
 }
 
+// The player's data folder, as the tavrix command finds it: $XDG_DATA_HOME/tavrix
+// when that is an absolute path, else ~/.local/share/tavrix; "" when neither is.
+std::filesystem::path PlayersDataFolder() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  if (xdg != nullptr && xdg[0] == '/') return std::filesystem::path(xdg) / "tavrix";
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] == '/') {
+    return std::filesystem::path(home) / ".local" / "share" / "tavrix";
+  }
+  return {};
+}
+
+// The word file the game plays today's puzzle from: the current folder's (the
+// game started here plays in it), else the player's data folder's (where the
+// tavrix command starts it), else the installed one; "" when there is none. As
+// with FolderFile, a name that is there but cannot be looked into counts as there.
+std::string GamesWordFile() {
+  if (std::string here = FolderFile(gen::kWordFileName); !here.empty()) return here;
+  for (const std::filesystem::path& folder :
+       {PlayersDataFolder(), std::filesystem::path(TAVRIX_INSTALLED_DATA)}) {
+    if (folder.empty()) continue;
+    const std::filesystem::path file = DataDir(folder).Find(gen::kWordFileName);
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::symlink_status(file, ec);
+    if (!ec && std::filesystem::exists(st)) return file.string();
+  }
+  return "";
+}
+
 // --daily: that day's puzzle block.
 int MakeDaily(const Options& o) {
   const auto date = gen::ParseIsoDate(o.daily);
   if (!date) return Usage("--daily needs a date YYYY-MM-DD of the years 0001 to 9999");
   gen::Lexicon words;
   std::string error;
-  // The game's own word file when there is one, as the game would read it.
-  const std::string file = !o.word_file.empty() ? o.word_file : FolderFile(gen::kWordFileName);
+  const bool from_lists = o.word_file.empty() && (o.scowl_given || !o.input.empty());
+  const std::string file = !o.word_file.empty() ? o.word_file : from_lists ? "" : GamesWordFile();
+  if (file.empty() && !from_lists) {
+    Say("no word file to make the puzzle from: none in " + PlayersDataFolder().string() +
+        " nor in " + TAVRIX_INSTALLED_DATA +
+        "; give --word-file FILE, or --scowl DIR to make one from the lists");
+    return 2;
+  }
   if (auto refused = WritesOverInput(
           o.output, {{"--word-file", file}, {"--input", o.input}, {"--denylist", o.denylist}}))
     return *refused;
   if (!file.empty()) {
+    Say("the puzzle of " + o.daily + " from " + file);
     if (!gen::ReadWordFile(file, words, error)) {
       Say(error);
       return 2;
     }
   } else {
+    Say("the puzzle of " + o.daily + " from the word file " + o.scowl + " makes" +
+        (o.input.empty() ? "" : " with " + o.input));
     std::string text;
     if (!WordFileFromScowl(o, text)) return 2;
     if (!gen::ParseWordFile(text, "the word file", words, error)) {
@@ -257,6 +295,7 @@ int main(int argc, char** argv) {
                         : arg == "--output"    ? &o.output
                         : arg == "--graphics"  ? &o.graphics
                         : arg == "--scowl"     ? &o.scowl
+                        : arg == "--wordnet"   ? &o.wordnet
                         : arg == "--denylist"  ? &o.denylist
                         : arg == "--word-file" ? &o.word_file
                         : arg == "--daily"     ? &o.daily
@@ -268,6 +307,7 @@ int main(int argc, char** argv) {
       // An empty value (an unset variable in a script) is never taken for no option.
       if (*value == '\0') return Usage(arg + " needs a value, and it is empty");
       *text = value;
+      o.scowl_given = o.scowl_given || arg == "--scowl";
     } else {
       return Usage("unknown option " + arg);
     }
@@ -301,11 +341,11 @@ int main(int argc, char** argv) {
     if (auto unreadable = Unreadable(graphics)) return *unreadable;
   }
 
-  Words w;
+  BuilderWords w;
   if (!LoadWords(o, w)) return 2;
   BuiltCatalogue cat;
   std::string error;
-  if (!BuildCatalogue(plan, WordSource{w.lexicon, w.deny, w.noboard}, cat, error)) {
+  if (!BuildCatalogue(plan, w.Source(), cat, error)) {
     Say((o.input.empty() ? "" : o.input + ": ") + error);
     return 1;
   }
