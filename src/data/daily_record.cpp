@@ -26,7 +26,7 @@ DailyStreak StreakOf(const CountedList& records, const CalendarDate& today,
   std::vector<long long> days;
   for (int k = 1; k <= records.Count(); ++k) {
     const PuzzleRecord record(records[k]);
-    const std::string name(record.Text(RecordField::kPuzzle));
+    const std::string& name = record.Text(RecordField::kPuzzle);
     // A record of a catalogue puzzle that bears a daily puzzle's name is the
     // catalogue's: never a day of the streak.
     if (catalogue != nullptr && FindPuzzle(*catalogue, name) != 0) continue;
