@@ -8,8 +8,9 @@
 #    until then (all its threads, from the scheduler; the figure other engineers'
 #    builds on the machine disturb least), and the peak and private resident
 #    memory then (VmHWM, RssAnon, kB), over RUNS runs (default 41);
-#  - the system calls and the write calls made up to then, counted by strace -f
-#    over STRACE_RUNS runs (default 7; skipped without strace);
+#  - the system calls, the write calls and the writes to the terminal among them
+#    made up to then, counted by strace -f over STRACE_RUNS runs (default 7;
+#    skipped without strace);
 # each as min/median/max, and the game's figures as ratios to boggle's (min to
 # min, median to median, max to max). Fails when --no-sound maps the sound
 # library. boggle and strace are installed when they can be (as root); without
@@ -67,6 +68,7 @@ for r in $(seq "$strace_runs"); do
     # A call strace splits in two (unfinished, resumed) is counted once.
     grep -cvE '^[0-9]+ +(\+\+\+|---|<\.\.\. )' "$log" >>"$WORK/$name.calls"
     grep -cE '^[0-9]+ +(write|writev|pwrite64|pwritev2?)\(' "$log" >>"$WORK/$name.writes"
+    grep -cE '^[0-9]+ +(write|writev)\([0-9]+</dev/(pts/[0-9]+|tty)>' "$log" >>"$WORK/$name.tty_writes"
   done
 done
 
@@ -105,6 +107,7 @@ row "private memory (kB)" anon_kb
 row "bytes written" bytes
 row "system calls" calls
 row "write calls" writes
+row "writes to the terminal" tty_writes
 if grep -qx 1 "$WORK/no-sound.sound"; then
   echo "FAIL: tavrix --no-sound mapped the sound library (libasound)"
   exit 1

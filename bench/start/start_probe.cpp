@@ -6,8 +6,10 @@
 //   hwm_kb=<peak resident size> anon_kb=<private resident size> bytes=<output bytes>
 //   sound=<1 when a sound library (libasound) is mapped, else 0>
 // then kills the program. With --strace LOG the program runs under strace -f -o LOG
-// (its figures are then the traced program's, and its time means little).
-// Usage: start_probe [--cpu N] [--strace LOG] [--timeout SECONDS] -- PROGRAM [ARGS...]
+// -y (its figures are then the traced program's, and its time means little).
+// With --output FILE the bytes it wrote up to then are kept in FILE.
+// Usage: start_probe [--cpu N] [--strace LOG] [--output FILE] [--timeout SECONDS] --
+//                    PROGRAM [ARGS...]
 #include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -119,7 +121,8 @@ bool MapsSoundLibrary(pid_t pid) {
 
 [[noreturn]] void Usage() {
   std::fputs(
-      "usage: start_probe [--cpu N] [--strace LOG] [--timeout SECONDS] -- PROGRAM [ARGS...]\n",
+      "usage: start_probe [--cpu N] [--strace LOG] [--output FILE] [--timeout SECONDS] -- "
+      "PROGRAM [ARGS...]\n",
       stderr);
   std::exit(2);
 }
@@ -129,6 +132,7 @@ bool MapsSoundLibrary(pid_t pid) {
 int main(int argc, char** argv) {
   int cpu = -1;
   const char* strace_log = nullptr;
+  const char* output = nullptr;
   double timeout = 20;
   int i = 1;
   for (; i < argc && std::strcmp(argv[i], "--") != 0; ++i) {
@@ -137,6 +141,8 @@ int main(int argc, char** argv) {
       cpu = std::atoi(argv[++i]);
     } else if (std::strcmp(argv[i], "--strace") == 0) {
       strace_log = argv[++i];
+    } else if (std::strcmp(argv[i], "--output") == 0) {
+      output = argv[++i];
     } else if (std::strcmp(argv[i], "--timeout") == 0) {
       timeout = std::atof(argv[++i]);
     } else {
@@ -146,9 +152,10 @@ int main(int argc, char** argv) {
   if (i + 1 >= argc) Usage();
   std::vector<char*> command;
   std::string log_arg = strace_log != nullptr ? strace_log : "";
-  std::string strace = "strace", f = "-f", o = "-o", qq = "-qq", dd = "--";
+  // (-y names each descriptor's file, so that writes to the terminal can be told.)
+  std::string strace = "strace", f = "-f", y = "-y", o = "-o", qq = "-qq", dd = "--";
   if (strace_log != nullptr) {
-    for (std::string* s : {&strace, &f, &qq, &o, &log_arg, &dd}) command.push_back(s->data());
+    for (std::string* s : {&strace, &f, &y, &qq, &o, &log_arg, &dd}) command.push_back(s->data());
   }
   for (int k = i + 1; k < argc; ++k) command.push_back(argv[k]);
   command.push_back(nullptr);
@@ -184,6 +191,7 @@ int main(int argc, char** argv) {
   std::int64_t last = 0;
   long bytes = 0;
   char buf[65536];
+  std::string seen;  // the output, kept for --output
   pid_t game = strace_log != nullptr ? 0 : pid;
   bool done = false;
   while (!done) {
@@ -200,6 +208,7 @@ int main(int argc, char** argv) {
       if (n > 0) {
         last = NowUs();
         bytes += n;
+        if (output != nullptr) seen.append(buf, static_cast<std::size_t>(n));
         continue;
       }
     }
@@ -216,6 +225,7 @@ int main(int argc, char** argv) {
       done = WaitsForKey(game) && poll(&again, 1, 0) == 0;
     }
   }
+  if (output != nullptr) std::ofstream(output, std::ios::binary) << seen;
   const long hwm = StatusKb(game, "VmHWM");
   const long anon = StatusKb(game, "RssAnon");
   const bool sound = MapsSoundLibrary(game);

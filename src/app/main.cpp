@@ -1,13 +1,15 @@
 // tavrix: the game. Sets up the real terminal, clock and sound, runs the game in
 // the current folder, and prints the closing message once the terminal is restored.
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
-#include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "app/program.h"
@@ -21,16 +23,24 @@
 
 namespace {
 
+// The program's texts go out through C's streams: the C++ ones would be set up at
+// every start, before main, for these few lines.
+void Say(std::FILE* stream, std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stream);
+}
+void Out(std::string_view text) { Say(stdout, text); }
+void Err(std::string_view text) { Say(stderr, text); }
+
 void PrintUsage() {
-  std::cout << "Usage: tavrix [--no-sound] [--mono] [--plain] [--no-mouse] | --help | --version\n"
-               "Plays Tavrix Text-Mode Edition in this terminal, with the data files\n"
-               "(TXPUZ.DAT, GRAPHICS.DAT, PLAYER.DAT, ...) of the current folder.\n"
-               "  --no-sound  play no tunes (they can also be muted with F4 while playing)\n"
-               "  --mono      draw without colour (so does NO_COLOR, set and not empty)\n"
-               "  --plain     leave the puzzles' background patterns and pictures out\n"
-               "  --no-mouse  leave the mouse to the terminal (Shift selects text either way)\n"
-               "  --help      show this text\n"
-               "  --version   show the version\n";
+  Out("Usage: tavrix [--no-sound] [--mono] [--plain] [--no-mouse] | --help | --version\n"
+      "Plays Tavrix Text-Mode Edition in this terminal, with the data files\n"
+      "(TXPUZ.DAT, GRAPHICS.DAT, PLAYER.DAT, ...) of the current folder.\n"
+      "  --no-sound  play no tunes (they can also be muted with F4 while playing)\n"
+      "  --mono      draw without colour (so does NO_COLOR, set and not empty)\n"
+      "  --plain     leave the puzzles' background patterns and pictures out\n"
+      "  --no-mouse  leave the mouse to the terminal (Shift selects text either way)\n"
+      "  --help      show this text\n"
+      "  --version   show the version\n");
 }
 
 // What the command line asks for.
@@ -50,7 +60,7 @@ std::optional<int> ReadOptions(int argc, char** argv, Options& o) {
       return 0;
     }
     if (std::strcmp(argv[i], "--version") == 0) {
-      std::cout << "tavrix " TAVRIX_VERSION "\n";
+      Out("tavrix " TAVRIX_VERSION "\n");
       return 0;
     }
     if (std::strcmp(argv[i], "--no-sound") == 0) {
@@ -62,7 +72,7 @@ std::optional<int> ReadOptions(int argc, char** argv, Options& o) {
     } else if (std::strcmp(argv[i], "--no-mouse") == 0) {
       o.mouse = false;
     } else {
-      std::cerr << "tavrix: unknown option " << tavrix::QuotedBytes(argv[i]) << " (try --help)\n";
+      Err("tavrix: unknown option " + tavrix::QuotedBytes(argv[i]) + " (try --help)\n");
       return 2;
     }
   }
@@ -92,10 +102,10 @@ std::optional<std::filesystem::path> CurrentFolder() {
   std::filesystem::path folder = std::filesystem::current_path(ec);
   if (!ec) return folder;
   if (ec == std::errc::no_such_file_or_directory) {
-    std::cerr << "tavrix: the current folder has been removed; start the game in another folder\n";
+    Err("tavrix: the current folder has been removed; start the game in another folder\n");
   } else {
-    std::cerr << "tavrix: cannot tell which folder this is (" << ec.message()
-              << "); start the game in another folder\n";
+    Err("tavrix: cannot tell which folder this is (" + ec.message() +
+        "); start the game in another folder\n");
   }
   return std::nullopt;
 }
@@ -107,20 +117,23 @@ int main(int argc, char** argv) {
   if (const std::optional<int> status = ReadOptions(argc, argv, options)) return *status;
   const std::optional<int> day_shift = DayShift();
   if (!day_shift) {
-    std::cerr << "tavrix: TAVRIX_TODAY must be a date YYYY-MM-DD of the years 0001 to 9999\n";
+    Err("tavrix: TAVRIX_TODAY must be a date YYYY-MM-DD of the years 0001 to 9999\n");
     return 2;
   }
   tavrix::DisplayOptions display =
       tavrix::ChooseDisplay(options.mono, options.plain, std::getenv("NO_COLOR"));
   display.mouse = options.mouse;
-  std::setlocale(LC_ALL, "");
+  // The character set (UTF-8 or not, wide characters for the terminal) and the
+  // system's texts in messages (a file's error) follow the environment; nothing else
+  // the game uses depends on the locale, so the other categories are not loaded.
+  std::setlocale(LC_CTYPE, "");
+  std::setlocale(LC_MESSAGES, "");
   const std::optional<std::filesystem::path> folder = CurrentFolder();
   if (!folder) return kNoFolderStatus;
   const tavrix::FolderLock lock(*folder);
   if (!lock.Held()) {
-    std::cerr << "tavrix: another Tavrix is already playing in "
-              << tavrix::QuotedBytes(folder->string())
-              << "; finish that game first (its saves would overwrite this one's)\n";
+    Err("tavrix: another Tavrix is already playing in " + tavrix::QuotedBytes(folder->string()) +
+        "; finish that game first (its saves would overwrite this one's)\n");
     return 1;
   }
   tavrix::IgnoreWriteSignals();
@@ -145,12 +158,12 @@ int main(int argc, char** argv) {
     end = tavrix::RunGame(io, state, dir, files);
     terminal.Close();
   } catch (const tavrix::NoTerminal& e) {
-    std::cerr << "tavrix: " << e.what() << "\n";
+    Err(std::string("tavrix: ") + e.what() + "\n");
     return 1;
   } catch (const std::exception& e) {
-    std::cerr << "tavrix: internal error: " << e.what() << "\n";
+    Err(std::string("tavrix: internal error: ") + e.what() + "\n");
     return 3;
   }
-  if (!end.message.empty()) std::cout << end.message << std::endl;
+  if (!end.message.empty()) Out(end.message + "\n");
   return end.status;
 }

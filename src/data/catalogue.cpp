@@ -2,6 +2,7 @@
 #include "data/catalogue.h"
 
 #include <string>
+#include <string_view>
 
 #include "data/fields.h"
 #include "data/records.h"
@@ -24,7 +25,7 @@ struct CatalogueReader {
     if (progress) progress(col, text);
   }
 
-  void Outside(const std::string& line) {
+  void Outside(std::string_view line) {
     if (line == "[FREEPLAY]") {
       section = Section::kFreePlay;
       Mark("DAT", 41);
@@ -37,15 +38,15 @@ struct CatalogueReader {
     }
   }
 
-  void FreePlay(std::string line) {
+  void FreePlay(std::string_view line) {
     if (line == "[/FREEPLAY]") {
       section = Section::kOutside;
     } else {
-      cat.free_play_list.Append(std::move(line));
+      cat.free_play_list.Append(std::string(line));
     }
   }
 
-  void Collections(std::string line) {
+  void Collections(std::string_view line) {
     if (line == "[/COLLECTIONS]") {
       section = Section::kOutside;
     } else if (line.size() <= 2) {
@@ -54,7 +55,7 @@ struct CatalogueReader {
       // A closer before any header belongs to no collection and is dropped.
       cat.collection_sizes.Set(cat.collection_sizes.Count(), std::to_string(collection_lines));
     } else if (line.starts_with("{")) {
-      cat.collection_list.Append(std::move(line));
+      cat.collection_list.Append(std::string(line));
       cat.collection_sizes.Append("");
       collection_lines = 0;
     } else {
@@ -62,44 +63,46 @@ struct CatalogueReader {
     }
   }
 
-  void Puzzles(const std::string& line) {
+  void Puzzles(std::string_view line) {
     if (line == "[/PUZZLES]") {
       section = Section::kOutside;
     } else if (line.size() <= 1 || line.starts_with("{/")) {
       return;
     } else if (line.starts_with("#")) {
-      shown_total = FileNumber(std::string_view(line).substr(1));
+      shown_total = FileNumber(line.substr(1));
     } else if (line.starts_with("{")) {
       AddPuzzleHeader(line);
     }
   }
 
   // A header with fewer than six bars is kept whole (with "}") and has no counts.
-  void AddPuzzleHeader(const std::string& line) {
+  void AddPuzzleHeader(std::string_view line) {
     std::size_t bar = std::string::npos;
     std::size_t from = 0;
     for (int k = 0; k < 6; ++k) {
       bar = line.find('|', from);
-      if (bar == std::string::npos) break;
+      if (bar == std::string_view::npos) break;
       from = bar + 1;
     }
-    cat.puzzle_headers.Append(line.substr(0, bar) + "}");
-    cat.puzzle_counts.Append(bar == std::string::npos ? std::string() : line.substr(bar + 1));
+    cat.puzzle_headers.Append(std::string(line.substr(0, bar)) + "}");
+    cat.puzzle_counts.Append(bar == std::string_view::npos ? std::string()
+                                                           : std::string(line.substr(bar + 1)));
     if (!progress) return;
     progress(31, "Load puzzles:" + std::to_string(cat.puzzle_headers.Count()) + "/" +
                      std::to_string(shown_total));
   }
 
-  void Take(std::string line) {
+  // One line of the file, seen in place: only what is kept is copied.
+  void Take(std::string_view line) {
     switch (section) {
       case Section::kOutside:
         Outside(line);
         break;
       case Section::kFreePlay:
-        FreePlay(std::move(line));
+        FreePlay(line);
         break;
       case Section::kCollections:
-        Collections(std::move(line));
+        Collections(line);
         break;
       case Section::kPuzzles:
         Puzzles(line);
@@ -118,7 +121,7 @@ void LoadCatalogue(Catalogue& cat, LineReader& file, const CatalogueProgress& pr
   cat.puzzle_counts.Clear();
   CatalogueReader reader{cat, progress};
   do {
-    reader.Take(file.ReadLine());
+    reader.Take(file.ReadLineView());
   } while (!file.AtEnd());
 }
 

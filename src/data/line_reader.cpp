@@ -7,13 +7,24 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 
 namespace tavrix {
 
 namespace {
 constexpr std::size_t kBufferSize = 1 << 16;
+
+// The offset of the first line end ('\r' or '\n') of bytes[from, to), or to.
+std::size_t LineEnd(const char* bytes, std::size_t from, std::size_t to) {
+  const void* lf = std::memchr(bytes + from, '\n', to - from);
+  const std::size_t stop =
+      lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(lf) - bytes) : to;
+  const void* cr = std::memchr(bytes + from, '\r', stop - from);
+  return cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - bytes) : stop;
 }
+
+}  // namespace
 
 std::string ReadErrorText(int error) {
   if (error == kNotRegularFile) return "Not a regular file";
@@ -120,8 +131,7 @@ std::string LineReader::ReadLine() {
   std::string line;
   while (begin_ != end_ || Fill()) {
     const char* bytes = Bytes();
-    std::size_t stop = begin_;
-    while (stop != end_ && bytes[stop] != '\r' && bytes[stop] != '\n') ++stop;
+    const std::size_t stop = LineEnd(bytes, begin_, end_);
     const std::size_t room = kMaxLineLength - line.size();
     if (stop - begin_ > room) {
       line.append(bytes + begin_, room);
@@ -137,6 +147,26 @@ std::string LineReader::ReadLine() {
     break;
   }
   return line;
+}
+
+std::string_view LineReader::ReadLineView() {
+  if (at_start_) SkipMark();
+  if (begin_ != end_ || Fill()) {
+    const char* bytes = Bytes();
+    const std::size_t stop = LineEnd(bytes, begin_, end_);
+    // Within what was read, and with its line end there too (a "\r" last in the
+    // buffer may have its "\n" in the next read).
+    if (stop != end_ && stop - begin_ <= kMaxLineLength &&
+        (bytes[stop] == '\n' || stop + 1 != end_ || memory_ != nullptr)) {
+      const std::string_view line(bytes + begin_, stop - begin_);
+      position_ += stop - begin_;
+      begin_ = stop;
+      if (Next() == '\r' && Peek() == '\n') Next();
+      return line;
+    }
+  }
+  spill_ = ReadLine();
+  return spill_;
 }
 
 void LineReader::StopAtLongLine() {
@@ -171,8 +201,7 @@ bool LineReader::PassRest(const std::function<void(std::string_view)>& out) {
   };
   while (begin_ != end_ || Fill()) {
     const char* bytes = Bytes();
-    std::size_t stop = begin_;
-    while (stop != end_ && bytes[stop] != '\r' && bytes[stop] != '\n') ++stop;
+    const std::size_t stop = LineEnd(bytes, begin_, end_);
     if (stop - begin_ > kMaxLineLength - line_length_) {
       StopAtLongLine();
       return false;

@@ -52,6 +52,9 @@ class LineReader {
   // The next line without its line end ("" at the end of the file); of a line
   // longer than kMaxLineLength, its first kMaxLineLength bytes, and the file ends.
   std::string ReadLine();
+  // The same line as ReadLine gives, without a copy where it can: the view is good
+  // until the reader is next used.
+  std::string_view ReadLineView();
   // True when no byte is left to read.
   bool AtEnd();
   // Copying a file through as it stands: ReadHead gives the next line's first
@@ -100,6 +103,7 @@ class LineReader {
   bool truncated_ = false;
   bool at_start_ = true;  // the mark is looked for before the first byte is read
   bool mark_ = false;
+  std::string spill_;  // ReadLineView's line when it spans two reads of the file
 };
 
 // The UTF-8 byte-order mark that editors may put at the start of a text file.

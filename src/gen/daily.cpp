@@ -177,10 +177,12 @@ std::vector<std::vector<std::string>> KeywordClasses(std::vector<std::string> po
 }
 
 // The classes a day may use, in the order tried. The classes of each keyword
-// length stand in a fixed shuffle, walked one step each day of that length: with
-// more than a year of days in the shuffle, no two days within a year share a
-// class. When its class makes no puzzle of the day's difficulty, a day may take
-// the class half the walk away instead, the furthest from every day's own.
+// length stand in a fixed shuffle, walked one step each day of that length, so
+// no two days within a year share a class while the shuffle holds more than a
+// year of such days. When its class makes no puzzle of the day's difficulty, a
+// day may take the class half the walk away instead: the furthest from the days
+// that have it as their own (more than a year, with two years of days in the
+// shuffle).
 std::vector<std::vector<std::string>> DayClasses(std::vector<std::vector<std::string>> classes,
                                                  int length, long long days) {
   std::vector<std::vector<std::string>> out;

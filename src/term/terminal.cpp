@@ -7,18 +7,21 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/mman.h>
 #include <term.h>
 #include <termios.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "console/quoted_bytes.h"
@@ -116,6 +119,24 @@ void SendMode(std::string_view bytes) {
   [[maybe_unused]] ssize_t n = write(STDOUT_FILENO, bytes.data(), bytes.size());
 }
 
+// Writes all of bytes to fd; false when the terminal is gone.
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && errno == EAGAIN) {
+      struct pollfd p {
+        fd, POLLOUT, 0
+      };
+      poll(&p, 1, 100);
+      continue;
+    }
+    if (n <= 0) return false;
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+
 double SteadyNow() {
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
@@ -158,14 +179,28 @@ struct Terminal::Impl {
   bool resized = false;
   bool resize_event = false;  // a resize was handled and not yet told as an event
   bool closed = false;
-  bool mouse = false;  // mouse reports are switched on while the game runs
+  bool mouse = false;           // mouse reports are switched on while the game runs
+  std::bitset<128> pairs_made;  // the colour pairs init_pair has made so far
+  // Curses writes to a descriptor of its own, a copy of standard output's. Until
+  // the screen is first given back and taken over again, curses sends its output
+  // at every cursor move; so while it draws a frame, its descriptor points at the
+  // in-memory file frame_fd, and the frame goes to the terminal in one write.
+  FILE* curses_out = nullptr;
+  int curses_fd = -1;
+  int frame_fd = -1;  // -1 when there is none: curses writes to the terminal itself
+  std::string frame;  // the last frame's bytes, its storage kept for the next one
 
   Impl(const Console& s, bool u, ControlChars control) : screen(s), utf8(u), parser(u, control) {}
+  ~Impl();
+  Impl(const Impl&) = delete;
+  Impl& operator=(const Impl&) = delete;
 
+  short UsePair(int fg, int bg);
   void Draw(int y, int x, const Cell& cell);
   void DrawNotice();
   void HandleResize();
   void Present();
+  void SendFrame();
   void ReadSignalPipe();
   void HandleRequests();
   void Suspend(bool whole_job);
@@ -208,7 +243,14 @@ Terminal::Terminal(const Console& screen, const DisplayOptions& options) {
   sa.sa_handler = OnContinue;
   sigaction(SIGCONT, &sa, nullptr);
 
-  impl_->term = newterm(nullptr, stdout, stdin);
+  impl_->curses_fd = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+  if (impl_->curses_fd >= 0) impl_->curses_out = fdopen(impl_->curses_fd, "w");
+  if (impl_->curses_out == nullptr) {
+    if (impl_->curses_fd >= 0) close(impl_->curses_fd);
+    throw NoTerminal("Cannot write to the terminal: " + std::string(std::strerror(errno)));
+  }
+  impl_->frame_fd = memfd_create("tavrix-frame", MFD_CLOEXEC);
+  impl_->term = newterm(nullptr, impl_->curses_out, stdin);
   if (impl_->term == nullptr) {
     throw NoTerminal("Unknown terminal type '" + QuotedBytes(term_name) +
                      "': set TERM to your terminal's type.");
@@ -239,26 +281,8 @@ Terminal::Terminal(const Console& screen, const DisplayOptions& options) {
     ability.pairs = COLOR_PAIRS;
   }
   impl_->mode = ChooseColourMode(options, ability);
-  if (impl_->mode != ColourMode::kMono) {
-    assume_default_colors(COLOR_WHITE, COLOR_BLACK);
-    if (impl_->mode == ColourMode::kSixteen) {
-      for (int bg = 0; bg < 8; ++bg) {
-        for (int fg = 0; fg < 16; ++fg) {
-          const int pair = bg * 16 + (fg ^ 7);
-          if (pair == 0) continue;
-          const short f = static_cast<short>(kCursesColour[fg & 7] + (fg >= 8 ? 8 : 0));
-          init_pair(static_cast<short>(pair), f, kCursesColour[bg]);
-        }
-      }
-    } else {
-      for (int bg = 0; bg < 8; ++bg) {
-        for (int fg = 0; fg < 8; ++fg) {
-          const int pair = bg * 8 + (fg ^ 7);
-          if (pair != 0) init_pair(static_cast<short>(pair), kCursesColour[fg], kCursesColour[bg]);
-        }
-      }
-    }
-  }
+  // The colour pairs are made as the cells first use them (UsePair).
+  if (impl_->mode != ColourMode::kMono) assume_default_colors(COLOR_WHITE, COLOR_BLACK);
   // A terminal that decodes UTF-8 (capability U8) ignores the line-drawing switch;
   // with a locale that is not UTF-8 only plain ASCII is left.
   impl_->line_drawing = tigetnum(const_cast<char*>("U8")) <= 0;
@@ -303,6 +327,11 @@ void Terminal::Impl::Close() {
   fflush(stdout);
 }
 
+Terminal::Impl::~Impl() {
+  if (curses_out != nullptr) fclose(curses_out);
+  if (frame_fd >= 0) close(frame_fd);
+}
+
 TerminalSize Terminal::Size() { return TerminalSize{COLS, LINES}; }
 
 void Terminal::Impl::HandleResize() {
@@ -312,6 +341,20 @@ void Terminal::Impl::HandleResize() {
   }
   shown_valid = false;
   clearok(curscr, TRUE);
+}
+
+// The colour pair of a PC foreground (0-15; 0-7 with eight colours, where bold
+// brightens) on a background (0-7), made the first time it is asked for. Pair 0 is
+// the terminal's default, grey on black.
+short Terminal::Impl::UsePair(int fg, int bg) {
+  const bool sixteen = mode == ColourMode::kSixteen;
+  const int pair = sixteen ? bg * 16 + (fg ^ 7) : bg * 8 + ((fg & 7) ^ 7);
+  if (pair != 0 && !pairs_made[static_cast<std::size_t>(pair)]) {
+    pairs_made[static_cast<std::size_t>(pair)] = true;
+    const short f = static_cast<short>(kCursesColour[fg & 7] + (sixteen && fg >= 8 ? 8 : 0));
+    init_pair(static_cast<short>(pair), f, kCursesColour[bg]);
+  }
+  return static_cast<short>(pair);
 }
 
 void Terminal::Impl::Draw(int y, int x, const Cell& cell) {
@@ -329,10 +372,10 @@ void Terminal::Impl::Draw(int y, int x, const Cell& cell) {
   }
   switch (mode) {
     case ColourMode::kSixteen:
-      pair = static_cast<short>(bg * 16 + (fg ^ 7));
+      pair = UsePair(fg, bg);
       break;
     case ColourMode::kEight:
-      pair = static_cast<short>(bg * 8 + ((fg & 7) ^ 7));
+      pair = UsePair(fg, bg);
       if (fg >= 8) attr |= A_BOLD;
       break;
     case ColourMode::kMono:
@@ -393,7 +436,30 @@ void Terminal::Impl::Present() {
   shown_version = screen.Version();
   blink_phase_shown = blink_on;
   wnoutrefresh(stdscr);
+  SendFrame();
+}
+
+// A screen given back (Ctrl+Z) is taken over by the next update, which sets the
+// terminal's modes through curses' descriptor: that one goes to the terminal itself,
+// and curses then sends each frame at once of its own accord.
+void Terminal::Impl::SendFrame() {
+  if (frame_fd < 0 || isendwin()) {
+    doupdate();
+    return;
+  }
+  dup2(frame_fd, curses_fd);
   doupdate();
+  dup2(STDOUT_FILENO, curses_fd);
+  const off_t size = lseek(frame_fd, 0, SEEK_CUR);
+  if (size > 0) {
+    frame.resize(static_cast<std::size_t>(size));
+    const ssize_t n = pread(frame_fd, frame.data(), frame.size(), 0);
+    if (n > 0) WriteAll(STDOUT_FILENO, std::string_view(frame.data(), static_cast<std::size_t>(n)));
+  }
+  if (ftruncate(frame_fd, 0) != 0 || lseek(frame_fd, 0, SEEK_SET) != 0) {
+    close(frame_fd);  // never a frame twice: curses writes to the terminal from now on
+    frame_fd = -1;
+  }
 }
 
 void Terminal::Impl::ReadSignalPipe() {

@@ -305,6 +305,13 @@ TEST(GenProgram, InputsThatAreNoSmallRegularFilesAreRefusedPlainly) {
       {"--input " + Quoted(dir.Path() / "missing.in"), "missing.in: No such file or directory"},
       {"--denylist " + Quoted(dir.Path() / "long.txt") + " --count 1",
        "long.txt:1: a line longer than 64 KiB"},
+      // Without WordNet's files no catalogue or word file is made, never one that
+      // skipped their judgement.
+      {"--count 1 --wordnet " + Quoted(dir.Path() / "none"),
+       "cannot read " + (dir.Path() / "none" / "index.noun").string() +
+           ": No such file or directory (Debian package wordnet-base; or give --wordnet DIR)"},
+      {"--word-file " + Quoted(dir.Path() / "w.dat") + " --wordnet " + Quoted(dir.Path()),
+       "cannot read " + (dir.Path() / "index.noun").string() + ": No such file or directory"},
       {"--input " + endless, "endless.txt:1: a line longer than 64 KiB"},
       {"--daily 2026-12-26 --word-file " + endless, "endless.txt:1: a line longer than 64 KiB"},
   };

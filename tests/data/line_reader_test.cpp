@@ -154,6 +154,47 @@ TEST(LineReader, FileMatchesMemoryAcrossBufferBoundaries) {
   EXPECT_EQ(file.Error(), 0);
 }
 
+// ReadLineView sees each line as ReadLine copies it, its end and the position after
+// it too, from a file and from memory: across the file's reads (a line end split
+// between two, a "\r" last in one), a line cut for its length and the table's ends.
+TEST(LineReader, LineViewsReadAsLineCopies) {
+  const std::size_t read = 1 << 16;  // what the reader takes from a file at a time
+  const std::string cases[] = {
+      "",
+      "A\r\nB",
+      "A\n\rB\r\r\nC\r",
+      std::string("A\0B\r\n\0", 6),
+      std::string(read - 1, 'a') + "\r\nB",
+      std::string(read - 1, 'a') + "\rB\r\n",
+      std::string(read - 1, 'a') + "\nB",
+      std::string(read - 2, 'a') + "\r\nB",
+      std::string(read + 10, 'a') + "\r\nB",
+      std::string(kMaxLineLength + 5, 'x') + "\r\nEND",
+      std::string(kMaxLineLength, 'x') + "\nEND",
+  };
+  testing::TempDir dir;
+  for (const std::string& bytes : cases) {
+    dir.Write("F.TXT", bytes);
+    LineReader copies(dir.Path() / "F.TXT");
+    LineReader views(dir.Path() / "F.TXT");
+    auto memory = LineReader::FromText(bytes);
+    const std::string shown = ::testing::PrintToString(bytes.substr(0, 20)) + " (" +
+                              std::to_string(bytes.size()) + " bytes)";
+    int line = 0;
+    do {
+      const std::string want = copies.ReadLine();
+      EXPECT_EQ(std::string(views.ReadLineView()), want) << shown << " line " << line;
+      EXPECT_EQ(std::string(memory.ReadLineView()), want) << shown << " line " << line;
+      EXPECT_EQ(views.Position(), copies.Position()) << shown << " line " << line;
+      EXPECT_EQ(memory.Position(), copies.Position()) << shown << " line " << line;
+      EXPECT_EQ(views.Truncated(), copies.Truncated()) << shown << " line " << line;
+      EXPECT_EQ(views.AtEnd(), copies.AtEnd()) << shown << " line " << line;
+      EXPECT_EQ(memory.AtEnd(), copies.AtEnd()) << shown << " line " << line;
+      ++line;
+    } while (!copies.AtEnd());
+  }
+}
+
 TEST(LineReader, PositionAndSeek) {
   testing::TempDir dir;
   dir.Write("F.TXT", "one\r\ntwo\r\nthree");

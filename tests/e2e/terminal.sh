@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The presenter in real terminals: centred in a large window, colours, the
-# fallbacks of a non-UTF-8 locale and of a monochrome terminal (where a hinted
-# letter still stands out), Ctrl+S not
+# fallbacks of a non-UTF-8 locale (where a covered cell stands apart from the
+# background) and of a monochrome terminal (where a hinted letter still stands
+# out), Ctrl+S not
 # freezing the screen, and the terminal given back after SIGTERM.
 . "$(dirname "$0")/lib.sh"
 fixtures="$(dirname "$0")/fixtures"
@@ -50,6 +51,29 @@ pane | grep -q $'\xc3' && fail "raw UTF-8 bytes shown in a C locale"
 keys Escape
 wait_for "[exit 0]"
 expect_tty_restored
+
+# Without UTF-8 a covered board cell stands apart from the background: on the
+# shipped Anvil Rock (leaves, whose pictures stand in as *) every @ is a covered
+# cell between its two sides.
+mkdir "$WORK/shipped"
+top=$(cd "$(dirname "$0")/../.." && pwd)
+cp "$top/assets/TXPUZ.DAT" "$top/assets/GRAPHICS.DAT" "$WORK/PLAYER.DAT" "$WORK/shipped/"
+start 80 25 "-C $WORK/shipped LANG=C LC_ALL=C"
+wait_for "Player Select Menu"
+press Enter "Game Select"
+press Enter "Select a puzzle"
+press_each Down Down
+press Enter "Time Elapsed"
+at "Anvil Rock" 4 61
+board_area() { pane | cut -c2-45 | sed -n 2,24p; }
+board_area | grep -q '[*]' || fail "no leaves on the board's background"
+[ "$(board_area | grep -o '@' | wc -l)" -gt 0 ] || fail "no covered cell shows @"
+! board_area | grep -qP '(?<!\|)@|@(?!\|)' || fail "an @ that is not a covered cell"
+press Escape "Quit? [Y/N]"
+press Y "Game Select"
+press Escape "Player Select Menu"
+keys Escape
+wait_for "[exit 0]"
 
 # A monochrome terminal: the light-grey background of the name field is reverse
 # video, the bright banner bold.

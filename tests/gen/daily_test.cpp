@@ -213,6 +213,27 @@ TEST_F(ShippedWords, TheToolPrintsTheLibrarysPuzzle) {
   }
 }
 
+// Puzzles beside the daily one come from a seed and a keyword length alone: the
+// same seed, the same puzzle; another seed, most often another keyword.
+TEST_F(ShippedWords, APuzzleFromASeedHasItsLengthAndIsTheSameForTheSameSeed) {
+  std::set<std::string> keywords;
+  for (int length = 4; length <= 7; ++length) {
+    for (std::uint64_t seed : {1ULL, 2ULL, 77ULL, 123456789ULL}) {
+      const auto p = PuzzleFromSeed(*words_, seed, length);
+      ASSERT_TRUE(p) << length << " " << seed;
+      EXPECT_EQ(static_cast<int>(p->keyword.size()), length);
+      EXPECT_GE(static_cast<int>(p->board.size()), MinBoardWords(length));
+      const auto again = PuzzleFromSeed(*words_, seed, length);
+      ASSERT_TRUE(again);
+      EXPECT_EQ(PuzzleBlock(*again), PuzzleBlock(*p)) << length << " " << seed;
+      keywords.insert(p->keyword);
+    }
+  }
+  EXPECT_GE(keywords.size(), 12u) << "seeds draw different keywords";
+  EXPECT_FALSE(PuzzleFromSeed(*words_, 1, 3)) << "no day has three-letter keywords";
+  EXPECT_FALSE(PuzzleFromSeed(Lexicon{}, 1, 5)) << "no words";
+}
+
 TEST(Daily, WordsWithoutKeywordsGiveAReason) {
   Lexicon few;
   for (const char* w : {"cat", "act", "tac"}) few.Add(w, 10);

@@ -203,6 +203,21 @@ TEST(PlaySession, AHintShowsACoveredLetterForTheCostOfAnInvalidAttempt) {
        {},
        HintOutcome::kNothingLeft,
        0},
+      // Both refusals at once: nothing left to show is told before the try limit.
+      {"every letter shown, the next try the limit: nothing left",
+       12,
+       {},
+       12,
+       all,
+       HintOutcome::kNothingLeft,
+       11},
+      {"a game ended by its try limit: nothing left",
+       2,
+       {"TEE", "EEL"},
+       1,
+       {},
+       HintOutcome::kNothingLeft,
+       2},
   };
   for (const Case& c : cases) {
     const LoadedPuzzle puzzle = Letters(0, c.limit);
@@ -269,6 +284,43 @@ TEST(PlaySession, HintsTakeWordsOfOneLengthInTableOrderAndOnlyCellsOnTheBoard) {
     for (HintResult h = game.UseHint(); h.Given(); h = game.UseHint()) given.push_back(h.cell);
     EXPECT_EQ(given, c.given) << c.lines[0];
     EXPECT_EQ(game.InvalidAttempts(), static_cast<long long>(c.given.size())) << c.lines[0];
+  }
+}
+
+// A puzzle made by hand with two keyword lines, STONE and then NOTES: the last is
+// the keyword whose letters are typed; each is a board word found as a keyword,
+// and the keyword time is that of the keyword word found last.
+TEST(PlaySession, TwoKeywordLinesTheLastGivesTheLettersEachIsFoundAsAKeyword) {
+  TextList lines;
+  for (const char* line : {"STONE|2,2|KHU", "NOTES|4,2|KHU", "TONE|2,3|PVU", "SET|0,0|OU"}) {
+    lines.Append(line);
+  }
+  LoadedPuzzle puzzle;
+  puzzle.words = BuildWordTable(lines);
+  struct Case {
+    const char* first;
+    const char* second;
+  } cases[] = {{"STONE", "NOTES"}, {"NOTES", "STONE"}};
+  for (const Case& c : cases) {
+    PlaySession game(puzzle);
+    EXPECT_EQ(game.Keyword(), "NOTES");
+    EXPECT_EQ(game.BoardWordsTotal(), 3);
+    EXPECT_TRUE(game.AcceptsLetter("NOTE", 'S'));
+    EXPECT_FALSE(game.AcceptsLetter("NOTES", 'S'));
+    for (int i = 0; i < 3; ++i) game.SecondPasses();
+    const Judgement first = game.Submit(c.first);
+    EXPECT_EQ(first.outcome, WordOutcome::kKeyword) << c.first;
+    EXPECT_EQ(first.Tune(), tune::kKeyword) << c.first;
+    EXPECT_EQ(game.KeywordFoundAt(), 3) << c.first;
+    game.SecondPasses();
+    game.SecondPasses();
+    EXPECT_EQ(game.Submit(c.second).outcome, WordOutcome::kKeyword) << c.second;
+    EXPECT_EQ(game.KeywordFoundAt(), 5) << c.second;
+    EXPECT_EQ(game.BoardWordsFound(), 2) << c.second;
+    EXPECT_TRUE(game.Playing()) << c.second;
+    EXPECT_EQ(game.Submit("TONE").outcome, WordOutcome::kBoardWord);
+    EXPECT_EQ(game.Outcome(), GameOutcome::kComplete);
+    EXPECT_EQ(game.Result().keyword_found_at, 5);
   }
 }
 
