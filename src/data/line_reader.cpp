@@ -231,6 +231,13 @@ bool LineReader::PassRest(const std::function<void(std::string_view)>& out) {
   return false;
 }
 
+LineReader::Version LineReader::FileVersion() const {
+  struct stat st {};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return {};
+  return {static_cast<std::uint64_t>(st.st_size),
+          static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec};
+}
+
 void LineReader::Seek(std::uint64_t offset) {
   if (truncated_) return;  // a file stopped at a long line stays at its end
   at_start_ = offset == 0;

@@ -77,6 +77,15 @@ class LineReader {
   bool PassRest(const std::function<void(std::string_view)>& out);
   // True once a byte-order mark at the start of the file was read past.
   bool HadMark() const { return mark_; }
+  // The open file's size and time of its last change, as the system keeps them:
+  // equal before and after two readings when nothing wrote to the file in between
+  // (bytes in memory, or no file, give zeros).
+  struct Version {
+    std::uint64_t size = 0;
+    std::int64_t changed_ns = 0;
+    bool operator==(const Version&) const = default;
+  };
+  Version FileVersion() const;
   // Byte offset of the next line, and a jump back to such an offset.
   std::uint64_t Position() const { return position_; }
   void Seek(std::uint64_t offset);

@@ -280,7 +280,7 @@ EndState DailyEnding(PlayContext& ctx, const LoadedPuzzle& puzzle) {
   Console& con = ctx.io.screen;
   con.SetColour(colour::kKeyName);
   Text(con, el::kFreePlayTitle.row, el::kFreePlayTitle.col, puzzle.title + " Complete!");
-  const DailyStreak streak = StreakOf(ctx.players.player_puzzles, puzzle.ref.day);
+  const DailyStreak streak = StreakOf(ctx.players.player_puzzles, puzzle.ref.day, &ctx.catalogue);
   // Inside the box, a blank on either side; a streak too long for the row goes on to
   // the free row under it, its numbers never cut.
   const int room = kLastColumn - 2 - el::kOfferColumn + 1 - 2;
@@ -300,7 +300,7 @@ EndState DailyEnding(PlayContext& ctx, const LoadedPuzzle& puzzle) {
 // clipboard and shown on its row, where it can be selected by hand too (unless a
 // larger picture took the row).
 std::string ShareResult(PlayContext& ctx, const LoadedPuzzle& puzzle, const PlaySession& game) {
-  const DailyStreak streak = StreakOf(ctx.players.player_puzzles, puzzle.ref.day);
+  const DailyStreak streak = StreakOf(ctx.players.player_puzzles, puzzle.ref.day, &ctx.catalogue);
   std::string text =
       ShareText(ShareFactsOf(game, puzzle.ref.day, streak.current), !ctx.io.display.ShowsUnicode());
   ctx.io.display.OfferToClipboard(text);

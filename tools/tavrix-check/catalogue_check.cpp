@@ -10,6 +10,7 @@
 
 #include "board_check.h"
 #include "data/catalogue.h"
+#include "data/daily_record.h"
 #include "data/fields.h"
 #include "data/line_reader.h"
 #include "screen_room.h"
@@ -378,6 +379,12 @@ class Checker {
         Error(p.line, "the puzzle name " + Quote(p.name) + " is shorter than two characters");
       }
       if (HasControl(p.name)) Warning(p.line, "the puzzle name holds control characters");
+      if (DailyDateOf(p.name)) {
+        Error(p.line, "the name " + Quote(p.name) +
+                          " is kept for today's puzzle of that day; the game plays it from the "
+                          "lists only, never counts it in the streak and makes no daily puzzle "
+                          "that day");
+      }
       if (!p.name.empty() && (p.name.front() == ' ' || p.name.back() == ' ')) {
         Warning(p.line, "the puzzle name begins or ends with a blank");
       }
