@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/daily_record.h"
+#include "data/line_reader.h"
 #include "gen/plan.h"
 #include "gen/puzzle.h"
 #include "gen/rng.h"
@@ -377,9 +378,14 @@ DailyPuzzle MakeDailyPuzzle(const Lexicon& words, const CalendarDate& date) {
                     date);
 }
 
-DailyPuzzle MakeDailyPuzzleFromFile(const std::filesystem::path& path, std::string_view shown_name,
-                                    const CalendarDate& date) {
-  if (!IsRealDate(date)) return DailyPuzzle{"", "", "not a date of the years 1 to 9999"};
+namespace {
+
+// The puzzle of date from the word file open in file (at path): read twice through
+// that one open file, so that a file put in place of it between the readings is
+// never mixed in; between runs after the first reading.
+DailyPuzzle PuzzleFromOpenFile(LineReader& file, const std::filesystem::path& path,
+                               std::string_view shown_name, const CalendarDate& date,
+                               const std::function<void()>& between) {
   const DailyShape shape = ShapeOfDay(Weekday(date));
   const int length = shape.keyword_length;
   std::string error;
@@ -398,10 +404,12 @@ DailyPuzzle MakeDailyPuzzleFromFile(const std::filesystem::path& path, std::stri
       if (DayBoardWord(w, board_level, shape)) counts.Add(w);
       return true;
     };
-    if (!ReadWordFileWith(path, keywords, error)) {
+    if (!ReadWordFileWith(file, path, keywords, error)) {
       return DailyPuzzle{"", "", ShownReason(error, path, shown_name)};
     }
   }
+  if (between) between();
+  file.Seek(0);
   std::sort(pool.begin(), pool.end());
   const auto classes =
       DayClasses(KeywordClasses(std::move(pool), counts, shape), length, DaysSinceEpoch(date));
@@ -414,10 +422,30 @@ DailyPuzzle MakeDailyPuzzleFromFile(const std::filesystem::path& path, std::stri
     }
     return true;
   };
-  if (!ReadWordFileWith(path, some, error)) {
+  if (!ReadWordFileWith(file, path, some, error)) {
     return DailyPuzzle{"", "", ShownReason(error, path, shown_name)};
   }
   return BuildDaily(spelled, classes, date);
+}
+
+// A file written over while it is read (an update in place) is read again from
+// its start, up to this many times in all.
+constexpr int kReadings = 3;
+
+}  // namespace
+
+DailyPuzzle MakeDailyPuzzleFromFile(const std::filesystem::path& path, std::string_view shown_name,
+                                    const CalendarDate& date,
+                                    const std::function<void()>& between) {
+  if (!IsRealDate(date)) return DailyPuzzle{"", "", "not a date of the years 1 to 9999"};
+  for (int reading = 0; reading < kReadings; ++reading) {
+    LineReader file(path);
+    const LineReader::Version before = file.FileVersion();
+    DailyPuzzle made = PuzzleFromOpenFile(file, path, shown_name, date, between);
+    if (file.FileVersion() == before) return made;
+  }
+  return DailyPuzzle{"", "",
+                     std::string(shown_name) + " kept changing while it was read; try again"};
 }
 
 }  // namespace tavrix::gen

@@ -31,11 +31,22 @@ void ClearBoxRows(Console& con, int top, int bottom) {
   ClearRegion(con, ml::kHelpColumn, top, ml::kBoxTextRight, bottom);
 }
 
+// The day's puzzle is never played while the catalogue has a puzzle of its name:
+// the two would share one record. Why not, or nothing ("" error) when it may be.
+gen::DailyPuzzle CatalogueTakesTheName(const Catalogue& cat, const CalendarDate& today) {
+  const std::string name = DailyPuzzleName(today);
+  if (FindPuzzle(cat, name) == 0) return {};
+  return gen::DailyPuzzle{"", "",
+                          "TXPUZ.DAT has a puzzle named " + name +
+                              ", the name of today's puzzle; it is played from the lists"};
+}
+
 }  // namespace
 
 void DrawDailyRows(GameSelectContext& ctx) {
   Console& con = ctx.io.screen;
-  const DailyStreak streak = StreakOf(ctx.players.player_puzzles, DayOf(ctx.io.clock.Now()));
+  const DailyStreak streak =
+      StreakOf(ctx.players.player_puzzles, DayOf(ctx.io.clock.Now()), &ctx.catalogue);
   ClearBoxRows(con, ml::kDailyRow, ml::kStreakRow);
   BoxText(con, ml::kDailyRow,
           streak.today_done ? "Press D to replay today's puzzle" : "Press D for today's puzzle",
@@ -100,7 +111,8 @@ bool ChoosePractice(GameSelectContext& ctx) {
 bool ChooseDaily(GameSelectContext& ctx) {
   const CalendarDate today = DayOf(ctx.io.clock.Now());
   const std::filesystem::path file = ctx.dir.Find(gen::kWordFileName);
-  gen::DailyPuzzle made = gen::MakeDailyPuzzleFromFile(file, gen::kWordFileName, today);
+  gen::DailyPuzzle made = CatalogueTakesTheName(ctx.catalogue, today);
+  if (made.error.empty()) made = gen::MakeDailyPuzzleFromFile(file, gen::kWordFileName, today);
   if (made.Made()) {
     ctx.selection.daily = DailyBlock{today, std::move(made.name), std::move(made.block)};
     return true;

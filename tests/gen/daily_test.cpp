@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -415,6 +416,76 @@ TEST_F(ShippedWords, TheFileMakesTheSamePuzzleAsTheWholeList) {
     EXPECT_EQ(p.block, MakeDailyPuzzle(*words_, d).block) << IsoDateText(d);
   }
   EXPECT_FALSE(MakeDailyPuzzleFromFile(kWordFile, "TXWORDS.DAT", {2027, 2, 29}).Made());
+}
+
+std::string Slurp(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The word file with every line of a board word of the puzzle block taken out: a
+// file that makes another puzzle on that day.
+std::string WithoutTheWordsOf(const std::string& file, const std::string& block) {
+  std::set<std::string> words;
+  for (std::size_t at = block.find("\r\n"); at != std::string::npos;) {
+    const std::size_t end = block.find("\r\n", at + 2);
+    if (end == std::string::npos) break;
+    const std::string line = block.substr(at + 2, end - at - 2);
+    if (line.find('|') != std::string::npos) words.insert(SplitField(1, '|', line));
+    at = end;
+  }
+  std::string out;
+  for (std::size_t at = 0; at < file.size();) {
+    std::size_t end = file.find("\r\n", at);
+    if (end == std::string::npos) end = file.size();
+    const std::string line = file.substr(at, end - at);
+    if (words.count(line) == 0) out += line + "\r\n";
+    at = end + 2;
+  }
+  return out;
+}
+
+// A word file replaced between the two readings (a new file renamed over it) is
+// not mixed in: the puzzle is the first file's. One written over in place is read
+// again, and the puzzle is the new file's; one that keeps changing is refused.
+TEST_F(ShippedWords, AFileChangedBetweenTheReadingsIsNeverMixedIn) {
+  const CalendarDate day{2026, 12, 21};
+  testing::TempDir dir;
+  const std::filesystem::path file = dir.Path() / "TXWORDS.DAT";
+  dir.Write("TXWORDS.DAT", Slurp(kWordFile));
+  const DailyPuzzle first = MakeDailyPuzzleFromFile(file, "TXWORDS.DAT", day);
+  ASSERT_TRUE(first.Made()) << first.error;
+  dir.Write("OTHER.DAT", WithoutTheWordsOf(Slurp(kWordFile), first.block));
+  const DailyPuzzle other = MakeDailyPuzzleFromFile(dir.Path() / "OTHER.DAT", "OTHER.DAT", day);
+  ASSERT_TRUE(other.Made()) << other.error;
+  ASSERT_NE(other.block, first.block);
+
+  int calls = 0;
+  const DailyPuzzle renamed = MakeDailyPuzzleFromFile(file, "TXWORDS.DAT", day, [&] {
+    if (calls++ == 0) std::filesystem::copy_file(dir.Path() / "OTHER.DAT", dir.Path() / "NEW.DAT");
+    if (calls == 1) std::filesystem::rename(dir.Path() / "NEW.DAT", file);
+  });
+  EXPECT_EQ(renamed.block, first.block) << renamed.error;
+  EXPECT_EQ(calls, 1);
+
+  dir.Write("TXWORDS.DAT", Slurp(kWordFile));
+  calls = 0;
+  const std::string other_text = dir.Read("OTHER.DAT");
+  const DailyPuzzle rewritten = MakeDailyPuzzleFromFile(file, "TXWORDS.DAT", day, [&] {
+    if (calls++ == 0) std::ofstream(file, std::ios::binary | std::ios::trunc) << other_text;
+  });
+  EXPECT_EQ(rewritten.block, other.block) << rewritten.error;
+  EXPECT_EQ(calls, 2) << "read again after the change";
+
+  dir.Write("TXWORDS.DAT", Slurp(kWordFile));
+  bool flip = false;
+  const DailyPuzzle restless = MakeDailyPuzzleFromFile(file, "TXWORDS.DAT", day, [&] {
+    flip = !flip;
+    const std::string text = flip ? other_text : Slurp(kWordFile);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+  });
+  EXPECT_FALSE(restless.Made());
+  EXPECT_EQ(restless.error, "TXWORDS.DAT kept changing while it was read; try again");
 }
 
 // A word given twice is refused however far apart the two lines stand.

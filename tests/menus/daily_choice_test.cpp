@@ -17,6 +17,7 @@
 #include "gen/daily.h"
 #include "gen/practice.h"
 #include "gen/word_file.h"
+#include "menus/game_select.h"
 #include "support/testkit.h"
 #include "support/unreadable_files.h"
 
@@ -154,6 +155,24 @@ TEST_F(DailyMenuTest, TheBoxOffersTodaysPuzzleAndShowsTheStreak) {
   EXPECT_EQ(Run(), std::nullopt);
   EXPECT_EQ(BoxRow(18), Padded("Press D to replay today's puzzle"));
   EXPECT_EQ(BoxRow(19), Padded("Daily streak: 3 days, best 3"));
+}
+
+// A catalogue puzzle named as today's puzzle keeps its name and its record: D says
+// that today's puzzle is not made, and the streak does not count the catalogue's
+// record under that name.
+TEST_F(DailyMenuTest, ACataloguePuzzleWithTodaysNameIsNoDailyPuzzle) {
+  ShipWords();
+  cat.puzzle_headers.Append("{Daily 2026-12-21|8|0|0|0|0}");
+  db.player_puzzles.Append(DoneOn("2026-12-20"));
+  db.player_puzzles.Append(DoneOn("2026-12-21"));
+  t.keys.Keys({"D"});
+  EXPECT_EQ(Run(), std::nullopt);
+  EXPECT_FALSE(sel.daily);
+  EXPECT_EQ(BoxRow(18), Padded("Today's puzzle cannot be made:")) << ScreenDump(t.screen);
+  EXPECT_EQ(BoxRow(19), Padded("Daily streak: 1 day, best 1"));
+  EXPECT_EQ(BoxRow(20) + BoxRow(21),
+            Padded("TXPUZ.DAT has a puzzle named") + Padded("Daily 2026-12-21, the name of"))
+      << ScreenDump(t.screen);
 }
 
 // A streak too long for the row takes the short form, then a second row: its
