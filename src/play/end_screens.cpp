@@ -348,7 +348,7 @@ void DrawShareLine(Console& con, const std::string& text) {
 
 // Waits for the key that the completion screen's state takes.
 ScreenResult CompletionKeys(PlayContext& ctx, const LoadedPuzzle& puzzle, const PlaySession& game,
-                            EndState state, std::string& shared) {
+                            EndState state) {
   Console& con = ctx.io.screen;
   for (;;) {
     const std::string key = WaitEndKey(ctx, game);
@@ -372,11 +372,12 @@ ScreenResult CompletionKeys(PlayContext& ctx, const LoadedPuzzle& puzzle, const 
       case EndState::kDaily:
         if (key == Key::kEscape) return BackToMenu(con);
         if (key == "S" || key == "s") {
-          shared = ShareResult(ctx, puzzle, game);
-          DrawShareLine(con, shared);
+          DrawShareLine(con, ShareResult(ctx, puzzle, game));
         } else if ((key == "C" || key == "c") && ctx.show_calendar) {
+          // Over the screen, which is put back as it was, result line and all.
+          const Console below = con;
           ctx.show_calendar();
-          redraw();
+          con.PutBack(below);
         }
         if (key == "R" || key == "r") {
           DrawLoadingBoxNow(ctx.io);
@@ -428,7 +429,6 @@ struct Completion {
   std::string marks;        // the records this game improved
   bool progressed = false;  // the collection's marks grew
   EndState state = EndState::kLastFreePlay;
-  std::string shared;  // the daily result line, once shown
 };
 
 // The summary with its record marks.
@@ -479,7 +479,7 @@ ScreenResult PuzzleComplete(PlayContext& ctx, const LoadedPuzzle& puzzle, const 
     PlayTuneRegardless(ctx.tunes, ctx.io.sound, tune::kCollectionDone);
     DropWaitingKeys(ctx.io);
   }
-  return CompletionKeys(ctx, puzzle, game, done.state, done.shared);
+  return CompletionKeys(ctx, puzzle, game, done.state);
 }
 
 namespace {
