@@ -29,7 +29,8 @@ BUILD_PACKAGES=(cmake g++ make pkg-config libncurses-dev)
 SOUND_PACKAGES=(libasound2-dev)
 # What the tests need besides the build: GoogleTest, tmux for the end-to-end
 # journeys and strace for the one that counts the game's writes to the terminal,
-# the SCOWL word lists for the puzzle builder's tests, the sound device's library,
+# the SCOWL word lists and WordNet (wordnet-base) for the puzzle builder, its
+# tests and the check that the shipped files rebuild, the sound device's library,
 # whose tests run only in a build with sound, and the formatters and validator of
 # the installed manual pages and desktop entry.
 TEST_PACKAGES=(libgtest-dev tmux procps strace scowl wordnet-base "${SOUND_PACKAGES[@]}"

@@ -1,6 +1,7 @@
 # The shipped data files: the checker finds nothing, the catalogue and the word
 # file rebuild byte for byte from their inputs, and GRAPHICS.DAT matches its
-# drawing source.
+# drawing source. The builder reads SCOWL and WordNet (scowl and wordnet-base,
+# installed by .ci/run from scripts/deps.sh before this step runs).
 set -euo pipefail
 b=build/test
 out=$("$b/tools/tavrix-check/tavrix-check" assets/TXPUZ.DAT assets/GRAPHICS.DAT)

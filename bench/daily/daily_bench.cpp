@@ -2,8 +2,12 @@
 // screen waiting for the first key: reading the word file TXWORDS.DAT, making the
 // day's puzzle, loading it and drawing the play screen, through the main cycle's
 // own steps (a new day each time, so nothing is reused). The same for the first
-// free-play puzzle of the catalogue, from the menu's Enter, for comparison. The
-// target is under 30 ms. Runs on copies of the shipped files.
+// free-play puzzle of the catalogue, from the menu's Enter, for comparison, and a
+// practice puzzle from the key P (a fresh seed each time). The target is under
+// 30 ms. Runs on copies of the shipped files.
+// Then the calendar of ten years of daily records (3,650 records, worked out and
+// drawn; target under 10 ms), the result line of a finished game and a free hint
+// (both expected to cost nothing measurable).
 //   build/bench/daily/daily_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
@@ -14,7 +18,11 @@
 #include "app/program.h"
 #include "console/keys.h"
 #include "data/calendar.h"
+#include "data/daily_calendar.h"
+#include "play/play_session.h"
+#include "play/share_text.h"
 #include "support/testkit.h"
+#include "viewer/calendar_screen.h"
 
 namespace {
 
@@ -84,8 +92,82 @@ void CataloguePuzzleFromEnterToThePlayScreen(benchmark::State& bench) {
   }
 }
 
+void PracticeFromPToThePlayScreen(benchmark::State& bench) {
+  Game game;
+  game.t.random.values.clear();
+  for (int v = 1; v <= 997; ++v) game.t.random.values.push_back(v * 1009);  // seeds apart
+  for (auto _ : bench) {
+    if (!game.ToPlayScreen({"P"})) {
+      bench.SkipWithError("P did not lead to the play screen");
+      return;
+    }
+  }
+}
+
+// Ten years of daily puzzles, every day played, in the order a player's file holds
+// them, on the day after the last.
+CountedList TenYears() {
+  CountedList records;
+  const long long first = DaysSinceEpoch(CalendarDate{2017, 1, 2});
+  for (long long d = 0; d < 3650; ++d) {
+    records.Append(DailyPuzzleName(DateOfDay(first + d)) + "|1|010120271200|" +
+                   std::to_string(30 + d % 300) + "|9|20|" + std::to_string(d % 3) + "|2");
+  }
+  return records;
+}
+
+void CalendarOfTenYears(benchmark::State& bench) {
+  const CountedList records = TenYears();
+  const CalendarDate today = DateOfDay(DaysSinceEpoch(CalendarDate{2017, 1, 2}) + 3650);
+  Console con;
+  for (auto _ : bench) {
+    const DailyCalendar c = CalendarOf(records, today);
+    DrawCalendar(con, c, "Ann", true);
+    benchmark::DoNotOptimize(con.CharAt(20, 15));
+  }
+}
+
+// A finished game of ten board words, two of them after a hint.
+LoadedPuzzle TenWords() {
+  TextList lines;
+  for (const char* l :
+       {"PLANETS|1,1|KHU", "PLAN|1,1|PVU", "PLANE|1,1|PVU", "PANTS|3,1|PHU", "SLANT|5,1|PHU",
+        "PELTS|7,1|PHU", "STEAL|9,1|PHU", "LEAPT|11,1|PHU", "PASTE|1,10|PVU", "PETAL|1,12|PVU",
+        "ANTS|0,0|OU", "LANE|0,0|OU", "PALE|0,0|OU", "SEAT|0,0|OU", "TAPS|0,0|OU"}) {
+    lines.Append(l);
+  }
+  LoadedPuzzle p;
+  p.words = BuildWordTable(lines);
+  p.bag_words_total = 5;
+  return p;
+}
+
+void ShareTextOfAFinishedGame(benchmark::State& bench) {
+  const LoadedPuzzle puzzle = TenWords();
+  PlaySession game(puzzle);
+  game.UseHint();
+  for (const auto& w : puzzle.words.words) game.Submit(w.text);
+  for (auto _ : bench) {
+    benchmark::DoNotOptimize(ShareText(ShareFactsOf(game, {2027, 1, 2}, 4), false));
+  }
+}
+
+// Five bag words, then the free hint they earned, from a fresh game each time.
+void BagWordsEarnAndSpendAFreeHint(benchmark::State& bench) {
+  const LoadedPuzzle puzzle = TenWords();
+  for (auto _ : bench) {
+    PlaySession game(puzzle);
+    for (const char* w : {"ANTS", "LANE", "PALE", "SEAT", "TAPS"}) game.Submit(w);
+    benchmark::DoNotOptimize(game.UseHint().free);
+  }
+}
+
 }  // namespace
 
 BENCHMARK(DailyFromDToThePlayScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(PracticeFromPToThePlayScreen)->Unit(benchmark::kMillisecond);
+BENCHMARK(CalendarOfTenYears)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShareTextOfAFinishedGame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BagWordsEarnAndSpendAFreeHint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CataloguePuzzleFromEnterToThePlayScreen)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

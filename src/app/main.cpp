@@ -16,6 +16,7 @@
 #include "console/console.h"
 #include "console/quoted_bytes.h"
 #include "data/calendar.h"
+#include "gen/practice.h"
 #include "term/display_choice.h"
 #include "term/sound/speaker.h"
 #include "term/system.h"
@@ -32,13 +33,16 @@ void Out(std::string_view text) { Say(stdout, text); }
 void Err(std::string_view text) { Say(stderr, text); }
 
 void PrintUsage() {
-  Out("Usage: tavrix [--no-sound] [--mono] [--plain] [--no-mouse] | --help | --version\n"
+  Out("Usage: tavrix [--no-sound] [--mono] [--plain] [--no-mouse] [--practice SEED]\n"
+      "              | --help | --version\n"
       "Plays Tavrix Text-Mode Edition in this terminal, with the data files\n"
       "(TXPUZ.DAT, GRAPHICS.DAT, PLAYER.DAT, ...) of the current folder.\n"
       "  --no-sound  play no tunes (they can also be muted with F4 while playing)\n"
       "  --mono      draw without colour (so does NO_COLOR, set and not empty)\n"
       "  --plain     leave the puzzles' background patterns and pictures out\n"
       "  --no-mouse  leave the mouse to the terminal (Shift selects text either way)\n"
+      "  --practice SEED  the first practice puzzle (P in the game select menu) is\n"
+      "              the one of SEED, 1 to 999999, as its status panel showed it\n"
       "  --help      show this text\n"
       "  --version   show the version\n");
 }
@@ -49,6 +53,7 @@ struct Options {
   bool mono = false;
   bool plain = false;
   bool mouse = true;
+  long long practice_seed = 0;  // 0: none asked for
 };
 
 // Reads the options into o. An exit status when the program ends here: after the
@@ -71,6 +76,15 @@ std::optional<int> ReadOptions(int argc, char** argv, Options& o) {
       o.plain = true;
     } else if (std::strcmp(argv[i], "--no-mouse") == 0) {
       o.mouse = false;
+    } else if (std::strcmp(argv[i], "--practice") == 0) {
+      std::string why = "it needs a seed";
+      const auto seed = i + 1 < argc ? tavrix::gen::ParsePracticeSeed(argv[++i], &why)
+                                     : std::optional<long long>{};
+      if (!seed) {
+        Err("tavrix: --practice: " + why + " (try --help)\n");
+        return 2;
+      }
+      o.practice_seed = *seed;
     } else {
       Err("tavrix: unknown option " + tavrix::QuotedBytes(argv[i]) + " (try --help)\n");
       return 2;
@@ -151,6 +165,7 @@ int main(int argc, char** argv) {
     tavrix::Io io{console, terminal, clock, random, *sound, terminal};
     tavrix::ProgramState state;
     state.display = display;
+    state.selection.asked_practice_seed = options.practice_seed;
     // A terminal without colours draws as --mono does, and the screens know it.
     state.display.mono = display.mono || terminal.Monochrome();
     tavrix::DataDir dir(*folder);

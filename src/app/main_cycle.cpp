@@ -6,14 +6,40 @@
 #include "app/program.h"
 #include "app/words_view.h"
 #include "console/screen_parts.h"
+#include "menus/daily_choice.h"
 #include "menus/game_select.h"
 #include "menus/player_menu.h"
 #include "play/play_screen.h"
+#include "viewer/calendar_screen.h"
 #include "viewer/help.h"
 #include "viewer/statistics.h"
 #include "words/wordnet.h"
 
 namespace tavrix {
+
+namespace {
+
+// The selected puzzle, with what its end screens can show: the puzzle's words, a
+// new practice puzzle and the calendar.
+ScreenResult Play(const Platform& platform, ProgramState& state) {
+  Io& io = platform.io;
+  PlayContext play{
+      io,
+      platform.dir,
+      platform.files,
+      state.catalogue,
+      state.players,
+      state.selection,
+      state.tunes,
+      state.status_column,
+      state.display,
+      [&io](const std::vector<PuzzleWord>& words) { ShowPuzzleWords(io, words, kWordNetFolder); },
+      [&io, &platform](std::string& why) { return MakePractice(platform.dir, io.random, why); },
+      [&io, &state] { ShowCalendar(io, state.players); }};
+  return PlayPuzzle(play);
+}
+
+}  // namespace
 
 ScreenResult RunStep(const ScreenResult& from, const Platform& platform, ProgramState& state) {
   Io& io = platform.io;
@@ -43,21 +69,12 @@ ScreenResult RunStep(const ScreenResult& from, const Platform& platform, Program
       DrawLoadingBox(io.screen);
       io.display.Show();
       [[fallthrough]];
-    case Go::kPlayNow: {
-      PlayContext play{io,
-                       platform.dir,
-                       platform.files,
-                       state.catalogue,
-                       state.players,
-                       state.selection,
-                       state.tunes,
-                       state.status_column,
-                       state.display,
-                       [&io](const std::vector<PuzzleWord>& words) {
-                         ShowPuzzleWords(io, words, kWordNetFolder);
-                       }};
-      return PlayPuzzle(play);
-    }
+    case Go::kPlayNow:
+      return Play(platform, state);
+    case Go::kCalendar:
+      ShowCalendar(io, state.players);
+      DrawBackdrop(io.screen);
+      return GoTo(Go::kGameSelect);
     case Go::kHelp:
       return HelpScreen(io, platform.dir);
     case Go::kStatistics: {

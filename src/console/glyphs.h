@@ -47,6 +47,8 @@ inline constexpr std::uint8_t kArrowRight = 26;   // →
 inline constexpr std::uint8_t kArrowLeft = 27;    // ←
 inline constexpr std::uint8_t kHeart = 3;         // ♥
 inline constexpr std::uint8_t kDiamond = 4;       // ♦
+inline constexpr std::uint8_t kHoledSquare = 8;   // ◘
+inline constexpr std::uint8_t kMiddleDot = 250;   // ·
 }  // namespace glyph
 
 // The six characters of a box outline.

@@ -21,6 +21,7 @@ enum class Go {
   kPlayNow,       // the selected puzzle at once (the screen before drew what goes first)
   kHelp,          // the help viewer
   kStatistics,    // the records and statistics screen
+  kCalendar,      // the calendar of the current player's daily puzzles, then game select
   kExit,          // the program ends with ScreenResult::exit
 };
 

@@ -21,11 +21,16 @@ std::optional<CalendarDate> DailyDateOf(std::string_view name) {
   return ParseIsoDate(name.substr(kDailyPrefix.size()));
 }
 
-DailyStreak StreakOf(const CountedList& records, const CalendarDate& today) {
+DailyStreak StreakOf(const CountedList& records, const CalendarDate& today,
+                     const Catalogue* catalogue) {
   std::vector<long long> days;
   for (int k = 1; k <= records.Count(); ++k) {
     const PuzzleRecord record(records[k]);
-    const auto date = DailyDateOf(record.Text(RecordField::kPuzzle));
+    const std::string& name = record.Text(RecordField::kPuzzle);
+    // A record of a catalogue puzzle that bears a daily puzzle's name is the
+    // catalogue's: never a day of the streak.
+    if (catalogue != nullptr && FindPuzzle(*catalogue, name) != 0) continue;
+    const auto date = DailyDateOf(name);
     if (date && record.Number(RecordField::kTimes) > 0) days.push_back(DaysSinceEpoch(*date));
   }
   std::sort(days.begin(), days.end());

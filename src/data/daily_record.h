@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/calendar.h"
+#include "data/catalogue.h"
 #include "data/text_table.h"
 
 namespace tavrix {
@@ -31,7 +32,10 @@ struct DailyStreak {
 // PlayerPuzzles) on today: a record counts when its key is a daily puzzle's name
 // and it was completed at least once. Records of other puzzles, odd names and a
 // day recorded twice change nothing.
-DailyStreak StreakOf(const CountedList& records, const CalendarDate& today);
+// With catalogue, a record whose name is one of its puzzles is that puzzle's and
+// not counted, whatever the name.
+DailyStreak StreakOf(const CountedList& records, const CalendarDate& today,
+                     const Catalogue* catalogue = nullptr);
 
 // The streak as the screens show it after label, in width cells, its numbers never
 // cut: "Daily streak: 3 days, best 5" when it fits, else "Daily streak: 1000 d,

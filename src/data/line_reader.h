@@ -24,6 +24,16 @@ inline constexpr int kLineTooLong = -2;
 // "A line is longer than 64 KiB".
 std::string ReadErrorText(int error);
 
+// A file opened for reading without waiting (a FIFO never blocks the open), kept
+// only when it is a regular file: its descriptor (to close) and size, or fd -1 and
+// the error (errno, EISDIR for a folder, kNotRegularFile for any other kind).
+struct OpenedFile {
+  int fd = -1;
+  int error = 0;
+  std::uint64_t size = 0;
+};
+OpenedFile OpenRegularFile(const std::filesystem::path& path);
+
 // A line ends at a carriage return, and a line feed right after it is skipped; a
 // lone line feed also ends a line, so files saved by Linux editors read the same.
 // The last line needs no line end. Readers read a line first and then test AtEnd,
@@ -67,6 +77,15 @@ class LineReader {
   bool PassRest(const std::function<void(std::string_view)>& out);
   // True once a byte-order mark at the start of the file was read past.
   bool HadMark() const { return mark_; }
+  // The open file's size and time of its last change, as the system keeps them:
+  // equal before and after two readings when nothing wrote to the file in between
+  // (bytes in memory, or no file, give zeros).
+  struct Version {
+    std::uint64_t size = 0;
+    std::int64_t changed_ns = 0;
+    bool operator==(const Version&) const = default;
+  };
+  Version FileVersion() const;
   // Byte offset of the next line, and a jump back to such an offset.
   std::uint64_t Position() const { return position_; }
   void Seek(std::uint64_t offset);

@@ -36,6 +36,11 @@ void SetTitles(const Catalogue& cat, const PuzzleText& text, LoadedPuzzle& p) {
   p.free_play_count = cat.free_play_list.Count();
   if (ref.IsDaily()) {
     SetDailyTitles(p);
+  } else if (ref.IsPractice()) {
+    // No record: the name only names it on the end screen.
+    p.name = p.header_name;
+    p.title = "Practice Puzzle: seed " + std::to_string(ref.seed);
+    p.tag = "(#" + std::to_string(ref.seed) + ")";
   } else if (ref.IsCollection()) {
     p.name = RecordKey(text.collection[ref.position]);
     p.collection = PuzzleName(cat.collection_list[ref.collection]);
@@ -59,7 +64,7 @@ void SetLimits(const Catalogue& cat, LoadedPuzzle& p) {
 
 void SetNext(const Catalogue& cat, const PuzzleText& text, LoadedPuzzle& p) {
   const PuzzleRef& ref = p.ref;
-  if (ref.IsDaily()) return;
+  if (ref.IsMade()) return;
   if (ref.IsCollection()) {
     if (ref.position >= text.collection.Count()) return;
     p.next_name = RecordKey(text.collection[ref.position + 1]);
@@ -108,7 +113,8 @@ std::optional<LoadedPuzzle> LoadDailyPuzzle(Catalogue& cat, const DailyBlock& da
     LineReader in = LineReader::FromText(file);
     LoadCatalogue(own, in);
   }
-  const PuzzleRef ref = PuzzleRef::Daily(daily.day);
+  const PuzzleRef ref =
+      daily.IsPractice() ? PuzzleRef::Practice(daily.practice_seed) : PuzzleRef::Daily(daily.day);
   if (FindPuzzle(own, daily.name) != ref.puzzle) return std::nullopt;
   PuzzleText text;
   text.theme = cat.puzzle_theme;

@@ -73,10 +73,10 @@ LoadedPuzzle MakeLoadedPuzzle(const Catalogue& cat, const PuzzleRef& ref, const 
 // puzzle_theme. Nothing (and the theme unchanged) when no block is found.
 std::optional<LoadedPuzzle> LoadPuzzle(Catalogue& cat, const DataDir& dir, const PuzzleRef& ref);
 
-// Today's puzzle from the block the game made, instead of the catalogue's file: the
-// block is read as a catalogue holding only it would be (header, counts, word
-// lines and theme), and its theme kept as cat's puzzle_theme. Nothing (and the
-// theme unchanged) when the block holds no puzzle of daily's name.
+// Today's puzzle (or a practice puzzle) from the block the game made, instead of the catalogue's
+// file: the block is read as a catalogue holding only it would be (header, counts, word lines and
+// theme), and its theme kept as cat's puzzle_theme. Nothing (and the theme unchanged) when the
+// block holds no puzzle of daily's name.
 std::optional<LoadedPuzzle> LoadDailyPuzzle(Catalogue& cat, const DailyBlock& daily);
 
 }  // namespace tavrix

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/daily_record.h"
+#include "data/line_reader.h"
 #include "gen/plan.h"
 #include "gen/puzzle.h"
 #include "gen/rng.h"
@@ -176,10 +177,12 @@ std::vector<std::vector<std::string>> KeywordClasses(std::vector<std::string> po
 }
 
 // The classes a day may use, in the order tried. The classes of each keyword
-// length stand in a fixed shuffle, walked one step each day of that length: with
-// more than a year of days in the shuffle, no two days within a year share a
-// class. When its class makes no puzzle of the day's difficulty, a day may take
-// the class half the walk away instead, the furthest from every day's own.
+// length stand in a fixed shuffle, walked one step each day of that length, so
+// no two days within a year share a class while the shuffle holds more than a
+// year of such days. When its class makes no puzzle of the day's difficulty, a
+// day may take the class half the walk away instead: the furthest from the days
+// that have it as their own (more than a year, with two years of days in the
+// shuffle); failing that, the classes a quarter of the walk either side of that.
 std::vector<std::vector<std::string>> DayClasses(std::vector<std::vector<std::string>> classes,
                                                  int length, long long days) {
   std::vector<std::vector<std::string>> out;
@@ -193,10 +196,10 @@ std::vector<std::vector<std::string>> DayClasses(std::vector<std::vector<std::st
   }
   const long long n = static_cast<long long>(classes.size());
   const long long step = WeekOf(days) * DaysOfLength(length) + index;
-  for (const long long at : {step, step + n / 2}) {
+  for (const long long at : {step, step + n / 2, step + n / 4, step + 3 * n / 4}) {
     const long long i = ((at % n) + n) % n;
-    if (!out.empty() && out.front() == classes[static_cast<std::size_t>(i)]) break;
-    out.push_back(classes[static_cast<std::size_t>(i)]);
+    const auto& c = classes[static_cast<std::size_t>(i)];
+    if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
   }
   return out;
 }
@@ -269,10 +272,8 @@ std::optional<Puzzle> PuzzleFromSeed(const Lexicon& words, std::uint64_t seed, i
 
 namespace {
 
-// The day's puzzle as a block. A puzzle that after every try still lies outside
-// its day's band (a few days in a year, by a point or two) is rated at the band's
-// edge, so that the week's ratings never fall.
-void WriteBlock(Puzzle& p, const CalendarDate& date, const DailyShape& shape, DailyPuzzle& out) {
+// The day's puzzle as a block, rated as measured.
+void WriteBlock(Puzzle& p, const CalendarDate& date, DailyPuzzle& out) {
   const long long days = DaysSinceEpoch(date);
   p.name = out.name;
   p.note = "The daily puzzle of " + IsoDateText(date) + ".";
@@ -281,7 +282,7 @@ void WriteBlock(Puzzle& p, const CalendarDate& date, const DailyShape& shape, Da
   p.theme = themes[static_cast<std::size_t>(t < 0 ? t + static_cast<long long>(themes.size()) : t)];
   p.time_limit = 0;
   p.tries = 0;
-  p.difficulty = std::clamp(p.base_difficulty, shape.min_difficulty, shape.max_difficulty);
+  p.difficulty = p.base_difficulty;
   for (const auto& line : PuzzleBlock(p)) {
     out.block += line;
     out.block += "\r\n";
@@ -310,7 +311,7 @@ DailyPuzzle BuildDaily(const Lexicon& words, const std::vector<std::vector<std::
                 " letters tried)";
     return out;
   }
-  WriteBlock(*p, date, shape, out);
+  WriteBlock(*p, date, out);
   return out;
 }
 
@@ -377,9 +378,14 @@ DailyPuzzle MakeDailyPuzzle(const Lexicon& words, const CalendarDate& date) {
                     date);
 }
 
-DailyPuzzle MakeDailyPuzzleFromFile(const std::filesystem::path& path, std::string_view shown_name,
-                                    const CalendarDate& date) {
-  if (!IsRealDate(date)) return DailyPuzzle{"", "", "not a date of the years 1 to 9999"};
+namespace {
+
+// The puzzle of date from the word file open in file (at path): read twice through
+// that one open file, so that a file put in place of it between the readings is
+// never mixed in; between runs after the first reading.
+DailyPuzzle PuzzleFromOpenFile(LineReader& file, const std::filesystem::path& path,
+                               std::string_view shown_name, const CalendarDate& date,
+                               const std::function<void()>& between) {
   const DailyShape shape = ShapeOfDay(Weekday(date));
   const int length = shape.keyword_length;
   std::string error;
@@ -398,10 +404,12 @@ DailyPuzzle MakeDailyPuzzleFromFile(const std::filesystem::path& path, std::stri
       if (DayBoardWord(w, board_level, shape)) counts.Add(w);
       return true;
     };
-    if (!ReadWordFileWith(path, keywords, error)) {
+    if (!ReadWordFileWith(file, path, keywords, error)) {
       return DailyPuzzle{"", "", ShownReason(error, path, shown_name)};
     }
   }
+  if (between) between();
+  file.Seek(0);
   std::sort(pool.begin(), pool.end());
   const auto classes =
       DayClasses(KeywordClasses(std::move(pool), counts, shape), length, DaysSinceEpoch(date));
@@ -414,10 +422,30 @@ DailyPuzzle MakeDailyPuzzleFromFile(const std::filesystem::path& path, std::stri
     }
     return true;
   };
-  if (!ReadWordFileWith(path, some, error)) {
+  if (!ReadWordFileWith(file, path, some, error)) {
     return DailyPuzzle{"", "", ShownReason(error, path, shown_name)};
   }
   return BuildDaily(spelled, classes, date);
+}
+
+// A file written over while it is read (an update in place) is read again from
+// its start, up to this many times in all.
+constexpr int kReadings = 3;
+
+}  // namespace
+
+DailyPuzzle MakeDailyPuzzleFromFile(const std::filesystem::path& path, std::string_view shown_name,
+                                    const CalendarDate& date,
+                                    const std::function<void()>& between) {
+  if (!IsRealDate(date)) return DailyPuzzle{"", "", "not a date of the years 1 to 9999"};
+  for (int reading = 0; reading < kReadings; ++reading) {
+    LineReader file(path);
+    const LineReader::Version before = file.FileVersion();
+    DailyPuzzle made = PuzzleFromOpenFile(file, path, shown_name, date, between);
+    if (file.FileVersion() == before) return made;
+  }
+  return DailyPuzzle{"", "",
+                     std::string(shown_name) + " kept changing while it was read; try again"};
 }
 
 }  // namespace tavrix::gen

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -62,7 +63,12 @@ std::optional<Puzzle> PuzzleFromSeed(const Lexicon& words, std::uint64_t seed, i
 // puzzle is made): the reasons name the file as shown_name (the player's name for
 // it, without the folder), whether the file is missing, unreadable, no word file,
 // or holds too few words to make the day's puzzle.
+// The file is read twice through one open file, so that a file put in its place
+// meanwhile is not mixed in, and read again when it was written over in place;
+// between, when given, runs between the two readings (a test's way to change the
+// file there).
 DailyPuzzle MakeDailyPuzzleFromFile(const std::filesystem::path& path, std::string_view shown_name,
-                                    const CalendarDate& date);
+                                    const CalendarDate& date,
+                                    const std::function<void()>& between = {});
 
 }  // namespace tavrix::gen

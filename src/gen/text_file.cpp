@@ -36,6 +36,11 @@ bool CanOpenForReading(const std::filesystem::path& path, std::string& error) {
 bool ReadTextLines(const std::filesystem::path& path, std::uint64_t max_bytes,
                    const std::function<void(std::string_view)>& line, std::string& error) {
   LineReader in(path);
+  return ReadTextLines(in, path, max_bytes, line, error);
+}
+
+bool ReadTextLines(LineReader& in, const std::filesystem::path& path, std::uint64_t max_bytes,
+                   const std::function<void(std::string_view)>& line, std::string& error) {
   if (!in.IsOpen()) {
     error = OpenError(path, in.Error());
     return false;

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/line_reader.h"
+
 namespace tavrix::gen {
 
 inline constexpr std::uint64_t kKiB = 1024;
@@ -19,6 +21,9 @@ inline constexpr std::uint64_t kMiB = 1024 * kKiB;
 // a folder or anything but a regular file, larger than max_bytes, or holds a line
 // longer than the game reads (kMaxLineLength); line may then have seen some lines.
 bool ReadTextLines(const std::filesystem::path& path, std::uint64_t max_bytes,
+                   const std::function<void(std::string_view)>& line, std::string& error);
+// The same through a reader of path that is open already, from where it stands.
+bool ReadTextLines(LineReader& in, const std::filesystem::path& path, std::uint64_t max_bytes,
                    const std::function<void(std::string_view)>& line, std::string& error);
 
 // True when path opens as ReadTextLines opens it; false, with error saying why as

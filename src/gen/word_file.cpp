@@ -145,12 +145,18 @@ bool ReadWordFile(const std::filesystem::path& path, Lexicon& words, std::string
 
 bool ReadWordFileWith(const std::filesystem::path& path, const WordTaker& take,
                       std::string& error) {
+  LineReader file(path);
+  return ReadWordFileWith(file, path, take, error);
+}
+
+bool ReadWordFileWith(LineReader& file, const std::filesystem::path& path, const WordTaker& take,
+                      std::string& error) {
   const std::string name = path.string();
   Parser parser(name, take);
   std::string read_error;
   bool stopped = false;
   const bool read = ReadTextLines(
-      path, kMaxWordFileBytes,
+      file, path, kMaxWordFileBytes,
       [&](std::string_view line) {
         if (!stopped) stopped = !parser.Line(line);
       },

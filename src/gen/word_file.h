@@ -48,6 +48,11 @@ using WordTaker = std::function<bool(std::string_view word, int level, int board
 // ReadWordFile's rules, giving each word to take instead of a Lexicon: for a
 // reader that keeps only the words it needs.
 bool ReadWordFileWith(const std::filesystem::path& path, const WordTaker& take, std::string& error);
+// The same through a reader of path that is open already, from its start: a file
+// read twice through one reader is one file, even when another is put in its place
+// between the readings.
+bool ReadWordFileWith(LineReader& file, const std::filesystem::path& path, const WordTaker& take,
+                      std::string& error);
 // The same rules on bytes in memory; name stands for the file in the reasons.
 bool ParseWordFile(std::string_view bytes, std::string_view name, Lexicon& words,
                    std::string& error);

@@ -64,11 +64,12 @@ void DrawMenu(GameSelectContext& ctx) {
                 ": " + DateText(FieldText(header, PlayerField::kCreated)));
   WriteLabelled(con, ml::kLastPlayedRow, "Last played",
                 ": " + DateText(FieldText(header, PlayerField::kLastPlayed)));
-  WriteLabelled(con, ml::kPlayTimeRow, "Play time", ": " + DurationText(db.player_totals[1]));
+  WriteLabelled(con, ml::kPlayTimeRow, "Play time",
+                ": " + DurationText(db.player_totals[total::kPlaySeconds]));
   WriteLabelled(con, ml::kWordsRow, "Found a word", ":");
-  con.WriteNumber(db.player_totals[2]);
+  con.WriteNumber(db.player_totals[total::kWordsFound]);
   WriteLabelled(con, ml::kCompletedRow, "Completed a Puzzle", ":");
-  con.WriteNumber(db.player_totals[3]);
+  con.WriteNumber(db.player_totals[total::kPuzzlesCompleted]);
   DrawDailyRows(ctx);
 }
 
@@ -78,14 +79,14 @@ void WriteChoiceMarker(Console& con, int c, bool on) {
 }
 
 // What the menu's keys do.
-enum class MenuAction { kUp, kDown, kBack, kEnter, kDaily };
+enum class MenuAction { kUp, kDown, kBack, kEnter, kDaily, kPractice, kCalendar };
 
 const KeyTable<MenuAction>& MenuKeys() {
   static const KeyTable<MenuAction> keys = [] {
-    KeyTable<MenuAction> k{{Key::kEscape, MenuAction::kBack},
-                           {Key::kEnter, MenuAction::kEnter},
-                           {"D", MenuAction::kDaily},
-                           {"d", MenuAction::kDaily}};
+    KeyTable<MenuAction> k{{Key::kEscape, MenuAction::kBack}, {Key::kEnter, MenuAction::kEnter},
+                           {"D", MenuAction::kDaily},         {"d", MenuAction::kDaily},
+                           {"P", MenuAction::kPractice},      {"p", MenuAction::kPractice},
+                           {"C", MenuAction::kCalendar},      {"c", MenuAction::kCalendar}};
     k.With(kMenuUpKeys, MenuAction::kUp).With(kMenuDownKeys, MenuAction::kDown);
     return k;
   }();
@@ -97,7 +98,8 @@ const KeyTable<MenuAction>& MenuKeys() {
 // marked one is Enter; the mouse wheel is Up and Down.
 class ChoiceMenu : public LoopScreen {
  public:
-  enum class End { kBack, kList, kDaily };
+  // kDaily: a puzzle the game made (today's or a practice puzzle) is chosen.
+  enum class End { kBack, kList, kDaily, kCalendar };
 
   explicit ChoiceMenu(GameSelectContext& ctx) : ctx_(ctx) {}
   void Draw() override { Mark(); }
@@ -155,6 +157,12 @@ class ChoiceMenu : public LoopScreen {
       case MenuAction::kDaily:
         end_ = End::kDaily;
         return ChooseDaily(ctx_);
+      case MenuAction::kPractice:
+        end_ = End::kDaily;
+        return ChoosePractice(ctx_);
+      case MenuAction::kCalendar:
+        end_ = End::kCalendar;
+        return true;
     }
     return false;
   }
@@ -175,6 +183,7 @@ ScreenResult GameSelectMenu(GameSelectContext& ctx) {
     ChoiceMenu menu(ctx);
     RunScreen(ctx.io, menu);
     if (menu.Ended() == ChoiceMenu::End::kDaily) return GoTo(Go::kPlay);
+    if (menu.Ended() == ChoiceMenu::End::kCalendar) return GoTo(Go::kCalendar);
     if (menu.Ended() == ChoiceMenu::End::kBack) {
       ctx.selection.selected_collection = 0;
       ctx.selection.selected_puzzle = 0;

@@ -23,6 +23,8 @@ inline constexpr int kWordsRow = 22, kCompletedRow = 23;
 // starts it, the streak, and why it cannot be made when it cannot.
 inline constexpr int kDailyRow = 18, kStreakRow = 19;
 inline constexpr int kReasonTop = 20, kReasonBottom = 23;
+// The keys of a practice puzzle and of the calendar, on the box's first free rows.
+inline constexpr int kPracticeRow = 12, kCalendarRow = 13;
 // The last column of these rows: the lists clear up to it when they open.
 inline constexpr int kBoxTextRight = 75;
 }  // namespace menu_layout

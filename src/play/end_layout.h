@@ -36,6 +36,10 @@ inline constexpr Box kOfferBox{48, 17, 78, 25};
 // to pass on, on the free row between the title and the summary.
 inline constexpr int kShareKeyRow = 23, kCalendarKeyRow = 24;
 inline constexpr Place kShareLine{14, 2};
+// A practice puzzle's ending: its seed in the box's first row, three keys under it,
+// and why another cannot be made under the box's keys.
+inline constexpr int kAnotherKeyRow = 21, kPracticeMenuKeyRow = 22, kPracticeRetryRow = 23;
+inline constexpr Place kPracticeReason{24, 50};
 inline constexpr int kFinalRow = 18, kFinalKeyRow = 19;
 inline constexpr Box kFinalBox{47, 16, 78, 21};
 

@@ -12,6 +12,7 @@
 #include "console/extension_line.h"
 #include "console/input.h"
 #include "console/keys.h"
+#include "console/screen_loop.h"
 #include "console/screen_parts.h"
 #include "data/art.h"
 #include "data/daily_record.h"
@@ -41,7 +42,8 @@ enum class EndState {
   kLastFreePlay = 2,  // free play, the last puzzle
   kNextInCollection = 3,
   kLastInCollection = 4,
-  kDaily = 5,  // today's puzzle: a retry or the menu
+  kDaily = 5,     // today's puzzle: a retry or the menu
+  kPractice = 6,  // a practice puzzle: another, a retry or the menu
 };
 
 void Text(Console& con, int row, int col, std::string_view text) {
@@ -73,16 +75,72 @@ std::vector<PuzzleWord> PuzzleWords(const WordTable& table) {
   return words;
 }
 
+const std::string kKeyY = "Y";
+const std::string kKeyR = "R";
+const std::string kKeyS = "S";
+const std::string kKeyW = "W";
+
+// The texts by which the end screens name a key, and that key: a click on one of
+// them presses it (any key, where a text asks for any).
+struct NamedKey {
+  std::string_view text;
+  const std::string* key;
+};
+const NamedKey kNamedKeys[] = {
+    {"Press; Y for next puzzle", &kKeyY},
+    {"R to retry this puzzle", &kKeyR},
+    {"Press Y to play the next puzzle", &kKeyY},
+    {"Press ESC to return to the menu", &Key::kEscape},
+    {"S to share the result", &kKeyS},
+    {"Press Y to Retry", &kKeyY},
+    {"Any other key returns to menu", &Key::kEscape},
+    {kWordsKeyText, &kKeyW},
+    {"Press any key to continue..", &Key::kEnter},
+    {"Any key to to continue", &Key::kEnter},
+    {"Press a key..", &Key::kEnter},
+};
+
+// An end screen waiting for its key: a key, or a click on a text that names one.
+class EndKeyWait : public LoopScreen {
+ public:
+  explicit EndKeyWait(const Console& con) : con_(con) {}
+  Step Handle(const Event& e, std::optional<int> region) override {
+    if (e.IsKey()) {
+      key = e.key;
+    } else if (e.IsClick() && region) {
+      key = *kNamedKeys[static_cast<std::size_t>(*region)].key;
+    } else {
+      return Step::kStay;
+    }
+    return Step::kDone;
+  }
+  std::vector<Region> Regions() const override {
+    std::vector<Region> regions;
+    for (std::size_t i = 0; i < std::size(kNamedKeys); ++i) {
+      const auto at = TextRegion(con_, kNamedKeys[i].text, static_cast<int>(i));
+      if (at) regions.push_back(*at);
+    }
+    return regions;
+  }
+  std::string key;
+
+ private:
+  const Console& con_;
+};
+
 // Waits for a key of an end screen. W shows the puzzle's words (where the program
-// can), then the screen is drawn again and the wait goes on: so W is the one key
-// that an end screen waiting for any key does not take. Any other key is returned.
-std::string WaitEndKey(PlayContext& ctx, const PlaySession& game,
-                       const std::function<void()>& redraw) {
+// can) over the screen, which is put back as it was and the wait goes on: so W is
+// the one key that an end screen waiting for any key does not take. Any other key
+// is returned.
+std::string WaitEndKey(PlayContext& ctx, const PlaySession& game) {
+  Console& con = ctx.io.screen;
   for (;;) {
-    std::string key = WaitKey(ctx.io);
-    if (!ctx.show_words || (key != "W" && key != "w")) return key;
+    EndKeyWait wait(con);
+    RunScreen(ctx.io, wait);
+    if (!ctx.show_words || (wait.key != "W" && wait.key != "w")) return wait.key;
+    const Console below = con;
     ctx.show_words(PuzzleWords(game.Words()));
-    redraw();
+    con.PutBack(below);
   }
 }
 
@@ -223,7 +281,7 @@ EndState DailyEnding(PlayContext& ctx, const LoadedPuzzle& puzzle) {
   Console& con = ctx.io.screen;
   con.SetColour(colour::kKeyName);
   Text(con, el::kFreePlayTitle.row, el::kFreePlayTitle.col, puzzle.title + " Complete!");
-  const DailyStreak streak = StreakOf(ctx.players.player_puzzles, puzzle.ref.day);
+  const DailyStreak streak = StreakOf(ctx.players.player_puzzles, puzzle.ref.day, &ctx.catalogue);
   // Inside the box, a blank on either side; a streak too long for the row goes on to
   // the free row under it, its numbers never cut.
   const int room = kLastColumn - 2 - el::kOfferColumn + 1 - 2;
@@ -235,15 +293,48 @@ EndState DailyEnding(PlayContext& ctx, const LoadedPuzzle& puzzle) {
   Text(con, el::kNextKeyRow, el::kOfferColumn, "R to retry this puzzle");
   Text(con, el::kMenuKeyRow, el::kOfferColumn, "ESC to return to menu");
   Text(con, el::kShareKeyRow, el::kOfferColumn, "S to share the result");
+  if (ctx.show_calendar) Text(con, el::kCalendarKeyRow, el::kOfferColumn, "C for the calendar");
   DrawBoxAt(con, el::kOfferBox, BoxStyle::kSingle);
   return EndState::kDaily;
+}
+
+// A practice puzzle's ending: its seed, another puzzle, a retry or the way back.
+EndState PracticeEnding(PlayContext& ctx, const LoadedPuzzle& puzzle) {
+  Console& con = ctx.io.screen;
+  con.SetColour(colour::kKeyName);
+  Text(con, el::kFreePlayTitle.row, el::kFreePlayTitle.col, puzzle.title + " Complete!");
+  WriteClipped(con, el::kNextUpRow, el::kOfferColumn,
+               " Seed " + std::to_string(puzzle.ref.seed) + " ", kLastColumn - 2);
+  con.SetColour(colour::kResting);
+  if (ctx.new_practice) Text(con, el::kAnotherKeyRow, el::kOfferColumn, "P for another");
+  Text(con, el::kPracticeMenuKeyRow, el::kOfferColumn, "ESC to return to menu");
+  Text(con, el::kPracticeRetryRow, el::kOfferColumn, "R to retry this puzzle");
+  DrawBoxAt(con, el::kOfferBox, BoxStyle::kSingle);
+  return EndState::kPractice;
+}
+
+// P on a practice ending: another practice puzzle chosen, or why none was made.
+bool AnotherPractice(PlayContext& ctx) {
+  if (!ctx.new_practice) return false;
+  std::string why;
+  std::optional<DailyBlock> made = ctx.new_practice(why);
+  if (!made) {
+    Console& con = ctx.io.screen;
+    con.SetColour(colour::kWarning);
+    Text(con, el::kPracticeReason.row, el::kPracticeReason.col,
+         ("No other: " + why).substr(0, el::kOfferBox.right - el::kPracticeReason.col));
+    con.SetColour(colour::kResting);
+    return false;
+  }
+  ctx.selection.daily = std::move(*made);
+  return true;
 }
 
 // The daily puzzle's result line, spoiler-free: offered to the terminal's
 // clipboard and shown on its row, where it can be selected by hand too (unless a
 // larger picture took the row).
 std::string ShareResult(PlayContext& ctx, const LoadedPuzzle& puzzle, const PlaySession& game) {
-  const DailyStreak streak = StreakOf(ctx.players.player_puzzles, puzzle.ref.day);
+  const DailyStreak streak = StreakOf(ctx.players.player_puzzles, puzzle.ref.day, &ctx.catalogue);
   std::string text =
       ShareText(ShareFactsOf(game, puzzle.ref.day, streak.current), !ctx.io.display.ShowsUnicode());
   ctx.io.display.OfferToClipboard(text);
@@ -255,14 +346,12 @@ void DrawShareLine(Console& con, const std::string& text) {
   WriteOnBlankRow(con, {at.row}, at.col, text.substr(0, kLastColumn - at.col + 1), colour::kBright);
 }
 
-// Waits for the key that the completion screen's state takes; redraw draws the
-// screen again after the puzzle's words were shown.
+// Waits for the key that the completion screen's state takes.
 ScreenResult CompletionKeys(PlayContext& ctx, const LoadedPuzzle& puzzle, const PlaySession& game,
-                            EndState state, const std::function<void()>& redraw,
-                            std::string& shared) {
+                            EndState state) {
   Console& con = ctx.io.screen;
   for (;;) {
-    const std::string key = WaitEndKey(ctx, game, redraw);
+    const std::string key = WaitEndKey(ctx, game);
     switch (state) {
       case EndState::kNextFreePlay:
         if (key == Key::kEscape) return BackToMenu(con);
@@ -283,10 +372,21 @@ ScreenResult CompletionKeys(PlayContext& ctx, const LoadedPuzzle& puzzle, const 
       case EndState::kDaily:
         if (key == Key::kEscape) return BackToMenu(con);
         if (key == "S" || key == "s") {
-          shared = ShareResult(ctx, puzzle, game);
-          DrawShareLine(con, shared);
+          DrawShareLine(con, ShareResult(ctx, puzzle, game));
+        } else if ((key == "C" || key == "c") && ctx.show_calendar) {
+          // Over the screen, which is put back as it was, result line and all.
+          const Console below = con;
+          ctx.show_calendar();
+          con.PutBack(below);
         }
         if (key == "R" || key == "r") {
+          DrawLoadingBoxNow(ctx.io);
+          return GoTo(Go::kPlayNow);
+        }
+        break;
+      case EndState::kPractice:
+        if (key == Key::kEscape) return BackToMenu(con);
+        if (key == "R" || key == "r" || ((key == "P" || key == "p") && AnotherPractice(ctx))) {
           DrawLoadingBoxNow(ctx.io);
           return GoTo(Go::kPlayNow);
         }
@@ -329,7 +429,6 @@ struct Completion {
   std::string marks;        // the records this game improved
   bool progressed = false;  // the collection's marks grew
   EndState state = EndState::kLastFreePlay;
-  std::string shared;  // the daily result line, once shown
 };
 
 // The summary with its record marks.
@@ -347,19 +446,13 @@ void DrawSummary(Console& con, const PlaySession& game, const std::string& marks
 void DrawEnding(PlayContext& ctx, const LoadedPuzzle& puzzle, Completion& done) {
   if (puzzle.ref.IsDaily()) {
     done.state = DailyEnding(ctx, puzzle);
+  } else if (puzzle.ref.IsPractice()) {
+    done.state = PracticeEnding(ctx, puzzle);
   } else {
     done.state = puzzle.ref.IsCollection() ? CollectionEnding(ctx, puzzle, done.progressed)
                                            : FreePlayEnding(ctx.io.screen, puzzle);
   }
   WordsKeyLine(ctx, el::kCompletionWordsRows, el::kCompletionWordsColumn);
-}
-
-void RedrawCompletion(PlayContext& ctx, const LoadedPuzzle& puzzle, const PlaySession& game,
-                      Completion& done) {
-  CompletionPicture(ctx);
-  DrawSummary(ctx.io.screen, game, done.marks);
-  DrawEnding(ctx, puzzle, done);
-  if (!done.shared.empty()) DrawShareLine(ctx.io.screen, done.shared);
 }
 
 }  // namespace
@@ -377,18 +470,16 @@ ScreenResult PuzzleComplete(PlayContext& ctx, const LoadedPuzzle& puzzle, const 
     if (done.progressed) PlayTune(ctx.tunes, ctx.io.sound, tune::kUnlocked);
     Select(ctx.selection, *puzzle.next);
   }
-  std::function<void()> redraw = [&] { RedrawCompletion(ctx, puzzle, game, done); };
   // Keys typed before the summary could be seen were meant for the play screen.
   DropWaitingKeys(ctx.io);
   if (done.state == EndState::kLastInCollection && done.progressed) {
     // The collection has just been completed: a key, then the congratulations.
-    WaitEndKey(ctx, game, redraw);
+    WaitEndKey(ctx, game);
     DrawCongratulations(ctx, puzzle.collection);
     PlayTuneRegardless(ctx.tunes, ctx.io.sound, tune::kCollectionDone);
-    redraw = [&] { DrawCongratulations(ctx, puzzle.collection); };
     DropWaitingKeys(ctx.io);
   }
-  return CompletionKeys(ctx, puzzle, game, done.state, redraw, done.shared);
+  return CompletionKeys(ctx, puzzle, game, done.state);
 }
 
 namespace {
@@ -478,7 +569,7 @@ ScreenResult PuzzleFailed(PlayContext& ctx, const PlaySession& game, FailReason 
   DrawFailure(ctx, game, reason, [&] { ApplyFailure(store, game); });
   // Keys typed before the failure could be seen were meant for the play screen.
   DropWaitingKeys(ctx.io);
-  const std::string key = WaitEndKey(ctx, game, [&] { DrawFailure(ctx, game, reason, {}); });
+  const std::string key = WaitEndKey(ctx, game);
   if (key == "Y" || key == "y") {
     DrawBackdrop(ctx.io.screen);
     return GoTo(Go::kPlayNow);

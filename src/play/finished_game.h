@@ -34,8 +34,8 @@ void CountInTotals(PlayerDb& players, const Judgement& judgement);
 void CountInTotals(PlayerDb& players, const HintResult& hint);
 
 // A completed game: its time and one completion in the totals, the header's date,
-// the puzzle's record; then saved. Returns the record marks ("T", "W", "I", "B"
-// for each best it improved).
+// the puzzle's record (none for a practice puzzle); then saved. Returns the record marks ("T", "W",
+// "I", "B" for each best it improved).
 std::string ApplyCompletion(PlayerStore& store, const LoadedPuzzle& puzzle,
                             const PlaySession& game);
 

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "console/display_options.h"
@@ -29,6 +31,12 @@ struct PlayContext {
   // Shows the words of a finished puzzle (W on an end screen) and returns when the
   // player leaves them; empty when the program has no way to show them.
   std::function<void(const std::vector<PuzzleWord>&)> show_words{};
+  // Makes a practice puzzle from a fresh seed (P on a practice puzzle's ending);
+  // nothing, and why in the text, when it cannot. Empty: P is not offered.
+  std::function<std::optional<DailyBlock>(std::string& why)> new_practice{};
+  // Shows the calendar of the player's daily puzzles (C on the daily ending) and
+  // returns when the player closes it; empty when the program has no way to show it.
+  std::function<void()> show_calendar{};
 };
 
 }  // namespace tavrix

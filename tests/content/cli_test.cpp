@@ -305,6 +305,13 @@ TEST(GenProgram, InputsThatAreNoSmallRegularFilesAreRefusedPlainly) {
       {"--input " + Quoted(dir.Path() / "missing.in"), "missing.in: No such file or directory"},
       {"--denylist " + Quoted(dir.Path() / "long.txt") + " --count 1",
        "long.txt:1: a line longer than 64 KiB"},
+      // Without WordNet's files no catalogue or word file is made, never one that
+      // skipped their judgement.
+      {"--count 1 --wordnet " + Quoted(dir.Path() / "none"),
+       "cannot read " + (dir.Path() / "none" / "index.noun").string() +
+           ": No such file or directory (Debian package wordnet-base; or give --wordnet DIR)"},
+      {"--word-file " + Quoted(dir.Path() / "w.dat") + " --wordnet " + Quoted(dir.Path()),
+       "cannot read " + (dir.Path() / "index.noun").string() + ": No such file or directory"},
       {"--input " + endless, "endless.txt:1: a line longer than 64 KiB"},
       {"--daily 2026-12-26 --word-file " + endless, "endless.txt:1: a line longer than 64 KiB"},
   };
@@ -375,6 +382,25 @@ TEST(GenProgram, DailyPuzzleComesFromTheGamesWordFileInAnyFolder) {
     EXPECT_EQ(none.status, 2) << none.out;
     EXPECT_NE(none.out.find("give --word-file FILE, or --scowl DIR"), std::string::npos)
         << none.out;
+  }
+}
+
+// The practice puzzle of a seed, as the game makes it; a seed out of its range is
+// refused with the range.
+TEST(GenProgram, PracticePuzzleOfASeedAndSeedsOutOfRange) {
+  const std::string gen = std::string(TAVRIX_GEN_BIN);
+  const std::string words = " --word-file " + Quoted(kAssets / "TXWORDS.DAT");
+  const auto once = RunCommand(gen + " --practice 4242" + words);
+  EXPECT_EQ(once.status, 0) << once.out;
+  EXPECT_EQ(once.out.rfind("{Practice|", 0), 0u) << once.out;
+  EXPECT_EQ(RunCommand(gen + " --practice 4242" + words).out, once.out);
+  EXPECT_NE(RunCommand(gen + " --practice 4243" + words).out, once.out);
+  for (const char* bad : {"0", "1000000", "-3", "12x", "'\x1b[2J'"}) {
+    const auto r = RunCommand(gen + " --practice " + bad + words);
+    EXPECT_EQ(r.status, 2) << bad << "\n" << r.out;
+    EXPECT_NE(r.out.find("a practice seed is a number from 1 to 999999"), std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find('\x1b'), std::string::npos) << r.out;
   }
 }
 

@@ -112,6 +112,26 @@ TEST(DailyRecord, TheStreakCountsDaysInARowUpToToday) {
   }
 }
 
+// A catalogue puzzle that bears a daily puzzle's name is the catalogue's: its
+// record is never a day of the streak.
+TEST(DailyRecord, ACatalogueRecordUnderADailyNameIsNoDay) {
+  Catalogue cat;
+  cat.puzzle_headers.Append("{Daily 2026-02-28|8|0|0|0|0}");
+  cat.puzzle_headers.Append("{Rock Path|8|0|0|0|0}");
+  const CountedList records = Records(
+      {Done("2026-02-27"), Done("2026-02-28"), Done("2026-03-01"), "Rock Path|1|x|1|1|1|1|1"});
+  const struct {
+    const Catalogue* catalogue;
+    long long current, best;
+  } cases[] = {{nullptr, 3, 3}, {&cat, 1, 1}};
+  for (const auto& c : cases) {
+    const DailyStreak s = StreakOf(records, CalendarDate{2026, 3, 1}, c.catalogue);
+    EXPECT_EQ(s.current, c.current) << (c.catalogue != nullptr);
+    EXPECT_EQ(s.best, c.best) << (c.catalogue != nullptr);
+    EXPECT_TRUE(s.today_done);
+  }
+}
+
 // The streak's text in a given width: the longest form that fits, else the short
 // one, else two lines; a number is never cut, up to counts of 32 bits.
 TEST(DailyRecord, TheStreakTextFitsItsWidthWithWholeNumbers) {

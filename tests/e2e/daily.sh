@@ -5,7 +5,9 @@
 # folder, plays to completion by typing its board words, is kept in PLAYER.DAT as
 # a record named by its day, and the streak in the menu's box shows 1, then 2, and
 # drops back after the missed day. S on the ending puts the result line in tmux's
-# paste buffer. A hint and the words view work on it as on any
+# paste buffer; C shows the calendar of the days played with the menu's streak.
+# Five bag words earn a free hint that costs no try. Three practice puzzles in a
+# row change the player file's totals only. A hint and the words view work on it as on any
 # puzzle. A bad TAVRIX_TODAY is refused.
 . "$(dirname "$0")/lib.sh"
 . "$(dirname "$0")/catalogue.inc"
@@ -13,6 +15,11 @@ gen=${2:?usage: daily.sh PATH_TO_TAVRIX PATH_TO_TAVRIX_GEN}
 assets="$(dirname "$0")/../../assets"
 
 out=$(TAVRIX_TODAY=2028-02-30 "$TAVRIX" 2>&1) && fail "TAVRIX_TODAY=2028-02-30 was taken"
+for seed in 0 1000000 12x ''; do
+  said=$("$TAVRIX" --practice "$seed" 2>&1) && fail "--practice '$seed' was taken"
+  [[ $said == "tavrix: --practice: a practice seed is a number from 1 to 999999 (try --help)" ]] ||
+    fail "no reason for the seed '$seed': $said"
+done
 [[ $out == *"TAVRIX_TODAY must be a date YYYY-MM-DD"* ]] || fail "no reason for a bad date: $out"
 
 for folder in a b; do
@@ -117,9 +124,69 @@ grep -qaE "^Daily 2028-02-29\|1\|29022028[0-9]{4}\|[0-9]+\|[0-9]+\|[0-9]+\|1\|" 
   fail "the hinted day's record does not count the hint as a try"
 
 # 2 March after a missed day: the streak has dropped back; playing starts it anew.
+# Five bag words first earn a free hint, which costs no try.
 open a 2028-03-02 "0 days, best 2"
+"$gen" --daily 2028-03-02 --word-file "$assets/TXWORDS.DAT" >"$WORK/bag.block" || fail "tavrix-gen"
+mapfile -t bag < <(puzzle_words "$WORK/bag.block" "Daily 2028-03-02" o)
+[ ${#bag[@]} -ge 5 ] || fail "2028-03-02 has ${#bag[@]} bag words"
+for n in 1 2 3 4; do type_word "${bag[n-1]}" "Bag Words:  $n of"; done
+type_word "${bag[4]}" "${bag[4]} in the bag: hint earned"
+has_row 20 "F3 Hint (1 free)"
+press F3 "Free hint shown: no try used"
+has_row 7 "Invalid Attempts: 0 "
+has_row 20 "F3 Hint         "
 play 2028-03-02
 wait_for "Streak: 1 day, best 2"
+# C: the calendar, with the menu's streak; Esc comes back to the same ending.
+press c "Daily puzzles: Ann, the last 16 weeks"
+wait_for "Streak: 1 day, best 2"
+wait_for "Days played: 3"
+has_row 20 "[■02]"
+press Escape "Daily Puzzle: 2028-03-02 Complete!"
+shows "Streak: 1 day, best 2" || fail "the ending is not drawn again"
 leave "1 day, best 2"
 [ "$(grep -ca '^Daily 2028-0' "$WORK/a/PLAYER.DAT")" = 3 ] || fail "not one record per day played"
+tr -d '\r' <"$WORK/a/PLAYER.DAT" | grep -qE "^Daily 2028-03-02\|1\|02032028[0-9]{4}\|[0-9]+\|[0-9]+\|[0-9]+\|0\|5$" ||
+  fail "the free hint counted as a try: $(grep -a "^Daily 2028-03-02" "$WORK/a/PLAYER.DAT")"
+
+# Three practice puzzles in a row: P in the menu, then P on each ending. The
+# player file keeps its records as they were; only the header's totals change.
+tr -d '\r' <"$WORK/a/PLAYER.DAT" | sed 1d >"$WORK/records.before"
+before=$(head -c 200 "$WORK/a/PLAYER.DAT" | head -n 1 | tr -d '\r')
+start 80 25 "-C $WORK/a TAVRIX_TODAY=2028-03-02"
+wait_for "Player Select Menu"
+press Enter "Game Select: Ann"
+wait_for "Press P for a practice puzzle"
+press c "Days played: 3"
+press Escape "Press C for the calendar"
+# seed_shown: the panel's title names a seed (then in $seed), drawn to its end.
+seed_shown() {
+  seed=$(row 2 | sed -n 's/.*Practice Puzzle: seed \([0-9]*\) .*/\1/p')
+  [ -n "$seed" ]
+}
+keys p
+for round in 1 2 3; do
+  WAIT_SECONDS=5 wait_until "a seed on the panel" seed_shown
+  has_row 4 "Puzzle: (#$seed) Practice"
+  "$gen" --practice "$seed" --word-file "$assets/TXWORDS.DAT" >"$WORK/p$round.block" ||
+    fail "tavrix-gen --practice $seed"
+  mapfile -t words < <(puzzle_words "$WORK/p$round.block" Practice b)
+  n=0
+  for w in "${words[@]:0:${#words[@]}-1}"; do
+    type_word "$w" "Board Words: $((++n)) of ${#words[@]} "
+  done
+  type_word "${words[-1]}" "Practice Puzzle: seed $seed Complete!"
+  wait_for "P for another"
+  shows "R to retry this puzzle" || fail "no retry offered"
+  [ $round = 3 ] || keys p
+done
+press Escape "Game Select: Ann"
+wait_for "Completed a Puzzle: 6 "
+press Escape "Player Select Menu"
+press Escape "[exit 0]"
+tr -d '\r' <"$WORK/a/PLAYER.DAT" | sed 1d | cmp -s - "$WORK/records.before" ||
+  fail "practice puzzles changed the records: $(tr -d '\r' <"$WORK/a/PLAYER.DAT")"
+after=$(head -n 1 "$WORK/a/PLAYER.DAT" | tr -d '\r')
+[[ $after =~ ^\[P1\|Ann\|05022026\|02032028\|[0-9]+\|[0-9]+\|6\|[0-9]+\]$ ]] ||
+  fail "the totals do not count three practice puzzles: $before -> $after"
 echo ok

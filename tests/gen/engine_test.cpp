@@ -131,6 +131,31 @@ TEST_F(FakeScowl, BagsTakeEveryVarietyAndBoardsOnlyWhatAllShare) {
   EXPECT_EQ(lex.SubWords("COLOUR", 60), (std::vector<std::string>{"COLOR", "COLOUR"}));
 }
 
+// SCOWL's variant spellings are bag words at their size, never board words, and
+// a word that is also a list's own keeps its board level.
+TEST_F(FakeScowl, VariantSpellingsAreBagWordsOnly) {
+  dir_.Write("variant_2-words.10", "donut\nstone\n");
+  dir_.Write("british_variant_1-words.20", "gaol\n");
+  dir_.Write("variant_3-words.20", "leant\n");
+  Lexicon lex;
+  std::string error;
+  ASSERT_TRUE(lex.LoadScowl(dir_.Path(), 20, error)) << error;
+  const struct {
+    const char* word;
+    int level;
+    int board;
+  } cases[] = {{"DONUT", 10, 0}, {"GAOL", 20, 0}, {"LEANT", 20, 0}, {"STONE", 10, 10}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(lex.Level(c.word), c.level) << c.word;
+    EXPECT_EQ(lex.BoardLevel(c.word), c.board) << c.word;
+  }
+  // A variant list at a size not read is not looked at.
+  dir_.Write("variant_1-words.35", "stye\n");
+  Lexicon smaller;
+  ASSERT_TRUE(smaller.LoadScowl(dir_.Path(), 20, error)) << error;
+  EXPECT_EQ(smaller.Level("STYE"), 0);
+}
+
 TEST_F(FakeScowl, AMissingOrHostileListIsNamed) {
   std::filesystem::remove(dir_.Path() / "canadian-words.20");
   Lexicon lex;

@@ -7,13 +7,17 @@
 
 #include <filesystem>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "console/keys.h"
 #include "console/screen_parts.h"
 #include "data/line_reader.h"
 #include "data/loaded_puzzle.h"
 #include "gen/daily.h"
+#include "gen/practice.h"
 #include "gen/word_file.h"
+#include "menus/game_select.h"
 #include "support/testkit.h"
 #include "support/unreadable_files.h"
 
@@ -129,7 +133,9 @@ TEST_F(DailyMenuTest, TheBoxOffersTodaysPuzzleAndShowsTheStreak) {
   EXPECT_EQ(t.screen.At(19, 44), (Cell{'D', 9, 0}));
   EXPECT_EQ(t.screen.At(19, 55), (Cell{'k', 9, 0}));
   EXPECT_EQ(t.screen.At(19, 56), (Cell{':', 7, 0}));
-  for (int row : {12, 13, 14, 17, 20, 21, 22, 23}) {
+  EXPECT_EQ(BoxRow(12), Padded("Press P for a practice puzzle"));
+  EXPECT_EQ(BoxRow(13), Padded("Press C for the calendar"));
+  for (int row : {14, 17, 20, 21, 22, 23}) {
     EXPECT_EQ(BoxRow(row), std::string(38, ' ')) << row;
   }
   EXPECT_EQ(Cells(t.screen, 15, 44, 69), "Use Arrow Keys to navigate");
@@ -149,6 +155,24 @@ TEST_F(DailyMenuTest, TheBoxOffersTodaysPuzzleAndShowsTheStreak) {
   EXPECT_EQ(Run(), std::nullopt);
   EXPECT_EQ(BoxRow(18), Padded("Press D to replay today's puzzle"));
   EXPECT_EQ(BoxRow(19), Padded("Daily streak: 3 days, best 3"));
+}
+
+// A catalogue puzzle named as today's puzzle keeps its name and its record: D says
+// that today's puzzle is not made, and the streak does not count the catalogue's
+// record under that name.
+TEST_F(DailyMenuTest, ACataloguePuzzleWithTodaysNameIsNoDailyPuzzle) {
+  ShipWords();
+  cat.puzzle_headers.Append("{Daily 2026-12-21|8|0|0|0|0}");
+  db.player_puzzles.Append(DoneOn("2026-12-20"));
+  db.player_puzzles.Append(DoneOn("2026-12-21"));
+  t.keys.Keys({"D"});
+  EXPECT_EQ(Run(), std::nullopt);
+  EXPECT_FALSE(sel.daily);
+  EXPECT_EQ(BoxRow(18), Padded("Today's puzzle cannot be made:")) << ScreenDump(t.screen);
+  EXPECT_EQ(BoxRow(19), Padded("Daily streak: 1 day, best 1"));
+  EXPECT_EQ(BoxRow(20) + BoxRow(21),
+            Padded("TXPUZ.DAT has a puzzle named") + Padded("Daily 2026-12-21, the name of"))
+      << ScreenDump(t.screen);
 }
 
 // A streak too long for the row takes the short form, then a second row: its
@@ -204,6 +228,58 @@ TEST_F(DailyMenuTest, DStartsTheDaysPuzzleAndLeavesTheThreeValuesAlone) {
   EXPECT_EQ(Run(), Go::kPlay);
   EXPECT_FALSE(sel.daily);
   EXPECT_EQ(SelectedRef(sel), PuzzleRef::FreePlay(1));
+}
+
+// P: a practice puzzle of a fresh seed, made as the builder makes it, the three
+// values left alone; without a word file the box says why and the menu goes on.
+TEST_F(DailyMenuTest, PStartsAPracticePuzzleOfAFreshSeed) {
+  ShipWords();
+  t.random.values = {0, 41, 999998};
+  std::set<long long> seeds;
+  for (const char* key : {"P", "p", "P"}) {
+    sel = Selection{2, 3, 4};
+    t.keys.Keys({key});
+    EXPECT_EQ(Run(), Go::kPlay) << key;
+    ASSERT_TRUE(sel.daily) << key;
+    const long long seed = sel.daily->practice_seed;
+    EXPECT_GE(seed, 1);
+    EXPECT_LE(seed, 999999);
+    seeds.insert(seed);
+    EXPECT_EQ(sel.daily->name, "Practice");
+    EXPECT_EQ(sel.daily->block,
+              gen::MakePracticePuzzleFromFile(kShippedWords, "TXWORDS.DAT", seed).block);
+    EXPECT_EQ(SelectedRef(sel), PuzzleRef::Practice(seed));
+    EXPECT_EQ(sel.selected_collection, 2);
+    EXPECT_EQ(sel.collection_position, 4);
+  }
+  EXPECT_EQ(seeds, (std::set<long long>{1, 42, 999999})) << "a fresh seed each time";
+
+  // A seed asked for (on the command line) is played by the next P, once.
+  sel.asked_practice_seed = 4242;
+  for (long long want : {4242LL, 1LL}) {
+    t.keys.Keys({"P"});
+    EXPECT_EQ(Run(), Go::kPlay);
+    ASSERT_TRUE(sel.daily);
+    EXPECT_EQ(sel.daily->practice_seed, want);
+    EXPECT_EQ(sel.asked_practice_seed, 0);
+  }
+
+  std::filesystem::remove(dir.Path() / "TXWORDS.DAT");
+  t.keys.Keys({"P"});
+  EXPECT_EQ(Run(), std::nullopt);
+  EXPECT_FALSE(sel.daily);
+  EXPECT_EQ(BoxRow(18), Padded("No practice puzzle can be made:")) << ScreenDump(t.screen);
+  EXPECT_EQ(BoxRow(20), Padded("cannot read TXWORDS.DAT: No such"));
+}
+
+TEST_F(DailyMenuTest, COpensTheCalendarAndChoosesNothing) {
+  for (const char* key : {"C", "c"}) {
+    sel = Selection{2, 3, 4};
+    t.keys.Keys({Key::kDown, key});
+    EXPECT_EQ(Run(), Go::kCalendar) << key;
+    EXPECT_FALSE(sel.daily) << key;
+    EXPECT_EQ(sel.selected_collection, 2);
+  }
 }
 
 TEST_F(DailyMenuTest, AClockAtAnOddDateStillGivesAPuzzle) {

@@ -359,7 +359,8 @@ TEST_F(GameSelectTest, EscapeFromAListDrawsTheMenuAfresh) {
   EXPECT_EQ(Edge(11), "╔" + Times(38, "═") + "╗") << ScreenDump(con());
   EXPECT_EQ(Edge(24), "╚" + Times(38, "═") + "╝");
   EXPECT_EQ(Cells(con(), 15, 44, 69), "Use Arrow Keys to navigate");
-  EXPECT_EQ(Cells(con(), 13, 40, 44), "     ");
+  // Nothing of the list is left; the calendar's key is back from column 44.
+  EXPECT_EQ(Cells(con(), 13, 40, 67), "    Press C for the calendar");
   // From the collection list too, and the marker is back on the first choice.
   t.keys.Keys({Key::kDown, Key::kEnter, Key::kEscape});
   EXPECT_EQ(Run(), std::nullopt);

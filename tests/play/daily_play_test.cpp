@@ -193,10 +193,126 @@ TEST_F(DailyPlay, SSharesTheResultWithoutAWordOnTheClipboardAndTheScreen) {
   }
 }
 
+// C on the daily ending shows the calendar, then the ending as it was, the result
+// line too; without a way to show it, C is not offered.
+TEST_F(DailyPlay, CShowsTheCalendarAndThenTheEndingAgain) {
+  int shown = 0;
+  ctx.show_calendar = [&] {
+    ++shown;
+    t.screen.ClearScreen();
+  };
+  Complete();
+  Then([&] {
+    EXPECT_EQ(Text(24, 50, 77), "C for the calendar          ") << ScreenDump(t.screen);
+    t.keys.Type("S").Type("C");
+  });
+  Then([&] {
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Text(13, 11, 44), "Daily Puzzle: 2026-12-21 Complete!") << ScreenDump(t.screen);
+    EXPECT_EQ(Text(14, 2, 20), "Tavrix 2026-12-21  ");
+    EXPECT_EQ(Text(24, 50, 67), "C for the calendar");
+    t.keys.Keys({Key::kEscape});
+  });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+
+  ctx.show_calendar = nullptr;
+  Complete();
+  Then([&] {
+    EXPECT_EQ(Text(24, 50, 77), std::string(28, ' '));
+    t.keys.Type("c").Keys({Key::kEscape});
+  });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+  EXPECT_EQ(shown, 1);
+}
+
 TEST_F(DailyPlay, QuittingKeepsNoRecord) {
   t.keys.Pause(3).Type("LETTER").Keys({Key::kEnter, Key::kEscape}).Type("Y");
   EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
   EXPECT_EQ(dir.Read("PLAYER.DAT"), testing::kPlayerFile);
+}
+
+// A practice puzzle: its block as the game makes it, with its seed.
+DailyBlock Practice(long long seed) {
+  return {{},
+          "Practice",
+          CrLf({"{Practice|8|0|0|0|0|3|0|2", "A practice puzzle, seed 4242.", "-", "15000700000007",
+                "LETTER|2,2|KHU", "LET|2,2|PVU", "TREE|2,4|XVU", "RET|0,0|OU", "TEL|0,0|OU",
+                "{/Practice}"}),
+          seed};
+}
+
+struct PracticePlay : DailyPlay {
+  void SetUp() override {
+    DailyPlay::SetUp();
+    sel.daily = Practice(4242);
+    ctx.new_practice = [this](std::string& why) -> std::optional<DailyBlock> {
+      ++made;
+      if (!why_not.empty()) {
+        why = why_not;
+        return std::nullopt;
+      }
+      return Practice(77);
+    };
+  }
+  int made = 0;
+  std::string why_not;
+};
+
+TEST_F(PracticePlay, ThePanelNamesItWithItsSeed) {
+  PlayUntilScriptEnds();
+  EXPECT_EQ(Text(2, 48, 79), "Practice Puzzle: seed 4242      ") << ScreenDump(t.screen);
+  EXPECT_EQ(Text(4, 48, 79), "Puzzle: (#4242) Practice        ");
+  EXPECT_EQ(Text(6, 48, 65), "Time Elapsed: 0:00");
+}
+
+// Completed: the totals and the header's date are saved, and no record is kept.
+// The ending offers another puzzle, a retry and the menu.
+TEST_F(PracticePlay, ACompletedPracticeCountsInTheTotalsOnlyAndOffersAnother) {
+  Complete();
+  Then([&] {
+    EXPECT_EQ(Text(13, 11, 46), "Practice Puzzle: seed 4242 Complete!") << ScreenDump(t.screen);
+    EXPECT_EQ(Text(19, 50, 61), " Seed 4242  ");
+    EXPECT_EQ(At(19, 50), (Cell{' ', 0, 7}));
+    EXPECT_EQ(Text(21, 50, 77), "P for another               ");
+    EXPECT_EQ(Text(22, 50, 77), "ESC to return to menu       ");
+    EXPECT_EQ(Text(23, 50, 77), "R to retry this puzzle      ");
+    EXPECT_EQ(Text(15, 3, 8), "      ") << "no records to beat";
+    EXPECT_EQ(dir.Read("PLAYER.DAT"),
+              CrLf({"[P1|Ann|01012026|21122026|140|14|3|4]", "{COLLECTIONS}", "{/COLLECTIONS}",
+                    "{PUZZLES}", "{/PUZZLES}", "[/P1]"}));
+    t.keys.Type("y").Type("S").Keys({Key::kEnter});  // neither next nor share here
+  });
+  Then([&] {
+    EXPECT_EQ(Text(14, 2, 79), std::string(78, ' '));
+    t.keys.Type("r");
+  });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kPlayNow);
+  EXPECT_EQ(Text(12, 32, 40), "Loading..");
+  ASSERT_TRUE(sel.daily);
+  EXPECT_EQ(sel.daily->practice_seed, 4242) << "a retry plays the same seed";
+  EXPECT_EQ(made, 0);
+
+  Complete();
+  Then([&] { t.keys.Type("p"); });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kPlayNow);
+  ASSERT_TRUE(sel.daily);
+  EXPECT_EQ(sel.daily->practice_seed, 77) << "another seed";
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(players.player_puzzles.Count(), 0);
+  EXPECT_EQ(players.player_totals[3], 2 + 2);
+}
+
+TEST_F(PracticePlay, WhenAnotherCannotBeMadeTheEndingSaysWhyAndStays) {
+  why_not = "the word file TXWORDS.DAT is missing";
+  Complete();
+  Then([&] { t.keys.Type("P"); });
+  Then([&] {
+    EXPECT_EQ(Text(24, 50, 77), "No other: the word file TXWO") << ScreenDump(t.screen);
+    EXPECT_EQ(At(24, 50).fg, 10);
+    t.keys.Keys({Key::kEscape});
+  });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+  EXPECT_EQ(sel.daily->practice_seed, 4242);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "gen/catalogue_builder.h"
 #include "gen/daily.h"
 #include "gen/plan.h"
+#include "gen/practice.h"
 #include "gen/text_file.h"
 #include "gen/word_file.h"
 #include "tavrix_check/check.h"
@@ -54,6 +55,9 @@ constexpr const char* kUsage =
     "                       ~/.local/share/tavrix), else the installed one; with\n"
     "                       --scowl or --input, the word file those lists make\n"
     "                       (standard error names the file used)\n"
+    "  --practice SEED      print the practice puzzle of SEED (1 to 999999) instead, as\n"
+    "                       the game makes it from the word file the game uses (as for\n"
+    "                       --daily, or the one given with --word-file)\n"
     "  --help               this text\n"
     "The catalogue is checked as the game reads it before it is written: warnings are\n"
     "shown, and a catalogue with errors is not written. Exit status: 0 written, 1 not\n"
@@ -82,7 +86,8 @@ struct Options {
   long long count = 40, collections = 0, collection_size = 10, seed = 1;
   bool seed_given = false;
   bool scowl_given = false;
-  std::string input, output, graphics, scowl = "/usr/share/dict/scowl", denylist, word_file, daily;
+  std::string input, output, graphics, scowl = "/usr/share/dict/scowl", denylist, word_file, daily,
+                                       practice;
   std::string wordnet = std::string(gen::kWordNetDir);
 };
 
@@ -273,11 +278,25 @@ int MakeDaily(const Options& o) {
   return WriteText(p.block, o.output);
 }
 
-}  // namespace
+// --practice: the practice puzzle of a seed, from the game's word file.
+int MakePractice(const Options& o) {
+  std::string why;
+  const auto seed = gen::ParsePracticeSeed(o.practice, &why);
+  if (!seed) return Usage("--practice: " + why);
+  const std::string file = !o.word_file.empty() ? o.word_file : GamesWordFile();
+  if (file.empty()) return Usage("--practice needs a word file: --word-file FILE");
+  if (auto refused = WritesOverInput(o.output, {{"--word-file", file}})) return *refused;
+  const gen::DailyPuzzle p = gen::MakePracticePuzzleFromFile(file, file, *seed);
+  if (!p.Made()) {
+    Say(p.error);
+    return 1;
+  }
+  return WriteText(p.block, o.output);
+}
 
-int main(int argc, char** argv) {
-  using namespace tavrix::gen;
-  Options o;
+// Reads the command line into o: an exit status when it ends the program here (the
+// help, or a usage error).
+std::optional<int> ReadOptions(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help") {
@@ -299,6 +318,7 @@ int main(int argc, char** argv) {
                         : arg == "--denylist"  ? &o.denylist
                         : arg == "--word-file" ? &o.word_file
                         : arg == "--daily"     ? &o.daily
+                        : arg == "--practice"  ? &o.practice
                                                : nullptr;
     if (number) {
       if (!ParseNumber(value, *number) || *number < 0) return Usage(arg + " needs a whole number");
@@ -317,7 +337,17 @@ int main(int argc, char** argv) {
   if (o.collection_size < 8 || o.collection_size > 12) {
     return Usage("--collection-size is 8 to 12");
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace tavrix::gen;
+  Options o;
+  if (const std::optional<int> status = ReadOptions(argc, argv, o)) return *status;
   if (!o.daily.empty()) return MakeDaily(o);
+  if (!o.practice.empty()) return MakePractice(o);
   if (!o.word_file.empty()) return MakeWordFile(o);
 
   CataloguePlan plan;
