@@ -104,6 +104,11 @@ TEST(ExtensionLine, ShowsTextsOnlyOverBlanksAndPutsBackWhatWasUnder) {
   EXPECT_TRUE(line.Show(con, "xyz", Colour{10, 0}));
   line.Clear(con);
   for (int col = 1; col <= kCols; ++col) EXPECT_EQ(con.At(21, col), drawn.At(21, col)) << col;
+
+  // Its first cell taken: not shown either.
+  ExtensionLine on_edge(con, 22, 12, 3);
+  EXPECT_FALSE(on_edge.Show(con, "ab", Colour{0, 7}));
+  EXPECT_EQ(Cells(con, 22, 12, 14), "#  ");
 }
 
 TEST(ExtensionLine, CutsTextToItsWidthAndKeepsTheColour) {

@@ -17,13 +17,16 @@ namespace tavrix {
 namespace {
 
 // Notes every event it is handed as a short text ("key a", "tick", "click 3 in 7",
-// "click 3 in -") and is done at Enter.
+// "click 3 in -") and is done at Enter (or after 50 entries: a loop that spins
+// ends the test rather than hangs it).
 class Recorder : public LoopScreen {
  public:
-  // With a clock, the screen asks to be woken every `every` seconds.
+  // With a clock, the screen asks to be woken every `every` seconds (as a time of
+  // day: past midnight it starts again from 0).
   explicit Recorder(Clock* clock = nullptr, double every = 0) : clock_(clock), every_(every) {}
   void Draw() override { log.push_back("draw"); }
   Step Handle(const Event& e, std::optional<int> region) override {
+    if (log.size() >= 50) return Step::kDone;
     if (e.kind == EventKind::kTick) {
       log.push_back("tick");
     } else if (e.IsKey()) {
@@ -36,7 +39,7 @@ class Recorder : public LoopScreen {
     return Step::kStay;
   }
   double WakeAt() override {
-    return clock_ != nullptr ? clock_->SecondsSinceMidnight() + every_ : kNoWake;
+    return clock_ != nullptr ? std::fmod(clock_->SecondsSinceMidnight() + every_, 86400) : kNoWake;
   }
   std::vector<Region> Regions() const override {
     return {{2, 1, 2, 5, 7}, {2, 4, 3, 9, 8}};  // overlapping: the first wins
@@ -91,6 +94,18 @@ TEST(ScreenLoop, TicksComeEachTimeRoundAndTheWaitEndsAtTheWakeTime) {
   // Waits of 2, 2 and 1 seconds (the pause's end), each followed by a tick.
   EXPECT_EQ(r.log, (std::vector<std::string>{"draw", "tick", "tick", "tick", "tick", "key \r"}));
   EXPECT_DOUBLE_EQ(t.clock.SecondsSinceMidnight(), start + 5);
+}
+
+// A wake time after midnight, asked for before it, is waited for: no spinning.
+TEST(ScreenLoop, AWakeTimePastMidnightIsWaitedFor) {
+  testing::TestIo t;
+  t.clock.Set(2026, 12, 21, 86399);
+  t.keys.Pause(5).Keys({Key::kEnter});
+  Recorder r(&t.clock, 2);
+  RunScreen(t.io, r);
+  // Waits of 2 (to 00:00:01), 2 and 1 seconds, each followed by a tick.
+  EXPECT_EQ(r.log, (std::vector<std::string>{"draw", "tick", "tick", "tick", "tick", "key \r"}));
+  EXPECT_DOUBLE_EQ(t.clock.SecondsSinceMidnight(), 4);
 }
 
 TEST(KeyTable, FindsTheBoundActionAndTheSetsAddedToIt) {

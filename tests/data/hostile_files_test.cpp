@@ -322,6 +322,20 @@ TEST(HostileFiles, RecordsPastTheTablesAreNeverDroppedByASave) {
     EXPECT_TRUE(dir.Read("PLAYER.DAT") == file) << c.what;
     EXPECT_FALSE(dir.Exists("PLAYER.TMP")) << c.what;
   }
+  // Exactly as many records as the table holds: saved, the last one kept.
+  testing::TempDir dir;
+  DataDir data(dir.Path());
+  PosixFileOps ops;
+  dir.Write("PLAYER.DAT", header + "\r\n{COLLECTIONS}\r\n{/COLLECTIONS}\r\n{PUZZLES}\r\n" + full +
+                              "{/PUZZLES}\r\n[/P1]\r\n");
+  PlayerDb db;
+  db.player_index.Append(header);
+  ASSERT_EQ(LoadPlayer(db, data, 1), std::nullopt);
+  db.current_player = 1;
+  const SaveResult saved = SavePlayer(db, data, ops);
+  EXPECT_FALSE(saved.has_value()) << saved->Message();
+  const std::string last = "\r\nR" + std::to_string(kMaxTableEntries) + "|1\r\n{/PUZZLES}";
+  EXPECT_NE(dir.Read("PLAYER.DAT").find(last), std::string::npos);
 }
 
 PlayerDb OnePlayerFrom(const DataDir& data) {

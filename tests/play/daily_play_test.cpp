@@ -165,6 +165,7 @@ TEST_F(DailyPlay, SSharesTheResultWithoutAWordOnTheClipboardAndTheScreen) {
     t.display.unicode = c.unicode;
     t.display.clipboard.clear();
     WritePlayers(testing::kPlayerFile);
+    ctx.show_words = [&](const std::vector<PuzzleWord>&) { t.screen.ClearScreen(); };
     Complete();
     Then([&] {
       EXPECT_EQ(Text(14, 2, 79), std::string(78, ' ')) << "nothing before S";
@@ -176,6 +177,12 @@ TEST_F(DailyPlay, SSharesTheResultWithoutAWordOnTheClipboardAndTheScreen) {
       EXPECT_EQ(Text(14, 2, 79), c.shown + std::string(78 - c.text.size(), ' '))
           << ScreenDump(t.screen);
       EXPECT_EQ(At(14, 2).fg, 15);
+      t.keys.Type("W");
+    });
+    Then([&] {
+      EXPECT_EQ(Text(14, 2, 79), c.shown + std::string(78 - c.text.size(), ' '))
+          << "again after the words\n"
+          << ScreenDump(t.screen);
       t.keys.Type("s");
     });
     Then([&] {

@@ -34,16 +34,15 @@ TEST(ShareText, TellsTheDayTheMarksAndTheFiguresAndNoWord) {
   for (const Case& c : cases) EXPECT_EQ(ShareText(c.facts, c.ascii), c.text) << c.text;
 }
 
-// Keyword LETTER, the board words LET and TREE, the bag words RET and TEL.
-LoadedPuzzle Letters() {
+// Keyword LETTER, the board words LET and TREE, the bag words RET and TEL (or
+// those given).
+LoadedPuzzle Letters(std::initializer_list<const char*> bag = {"RET", "TEL"}) {
   TextList lines;
-  for (const char* line :
-       {"LETTER|2,2|KHU", "LET|2,2|PVU", "TREE|2,4|XVU", "RET|0,0|OU", "TEL|0,0|OU"}) {
-    lines.Append(line);
-  }
+  for (const char* line : {"LETTER|2,2|KHU", "LET|2,2|PVU", "TREE|2,4|XVU"}) lines.Append(line);
+  for (const char* w : bag) lines.Append(std::string(w) + "|0,0|OU");
   LoadedPuzzle p;
   p.words = BuildWordTable(lines);
-  p.bag_words_total = 2;
+  p.bag_words_total = static_cast<long long>(bag.size());
   return p;
 }
 
@@ -67,6 +66,17 @@ TEST(ShareText, IsMadeFromTheGameInTheOrderTheWordsWereFound) {
   for (const char* w : {"LET", "TREE", "TEL", "LETTER"}) {
     EXPECT_EQ(text.find(w), std::string::npos) << w;
   }
+}
+
+// A free hint the bag words earned counts among the hints once it is used, not before.
+TEST(ShareText, AFreeHintCountsOnceUsed) {
+  PlaySession game(Letters({"RET", "TEL", "TEE", "LEE", "REEL"}));
+  for (const char* w : {"RET", "TEL", "TEE", "LEE", "REEL"}) game.Submit(w);
+  EXPECT_EQ(ShareText(ShareFactsOf(game, {2027, 1, 2}, 1), true),
+            "Tavrix 2027-01-02  ---  0:00  0 tries  0 hints  5 bag  streak 1");
+  game.UseHint();
+  EXPECT_EQ(ShareText(ShareFactsOf(game, {2027, 1, 2}, 1), true),
+            "Tavrix 2027-01-02  ---  0:00  0 tries  1 hint  5 bag  streak 1");
 }
 
 }  // namespace

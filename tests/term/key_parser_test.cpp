@@ -258,6 +258,13 @@ TEST(KeyParser, SequenceCutShortGivesEscapeAndTheRestAsKeys) {
   EXPECT_EQ(p.Next(5.06), Key::kEscape);
   EXPECT_EQ(p.Next(5.06), "[");
   EXPECT_EQ(p.Next(5.06), "");
+  // With numbers after the bracket too (only a mouse report's are dropped).
+  KeyParser q;
+  q.Feed("\x1b[1;5", 5.0);
+  EXPECT_EQ(q.Next(5.01), "");
+  std::vector<std::string> keys;
+  for (std::string k; !(k = q.Next(5.06)).empty();) keys.push_back(k);
+  EXPECT_EQ(keys, (std::vector<std::string>{Key::kEscape, "[", "1", ";", "5"}));
 }
 
 // Events as short texts, so that a table of cases reads at a glance: a key as
@@ -310,6 +317,9 @@ TEST(KeyParser, MouseReportsAreEventsNeverKeys) {
        "\x1b[<0;5M\x1b[<0;1;2;3M\x1b[<0;;5M\x1b[<0;12345;5M\x1b[<0;1;2xb",
        {"b"}},
       {"SGR cell 0 dropped", "\x1b[<0;0;5M\x1b[<0;5;0Mc", {"c"}},
+      {"SGR extra buttons dropped", "\x1b[<128;5;5M\x1b[<129;5;5M\x1b[<131;5;5Mf", {"f"}},
+      {"SGR wheel release dropped", "\x1b[<64;3;4m\x1b[<65;3;4mg", {"g"}},
+      {"SGR empty button number", "\x1b[<;5;5Mh", {"h"}},
       {"X10 press and release", x10 + " +%" + x10 + "#+%", {"press L 5,11", "release - 5,11"}},
       {"X10 wheel", x10 + "`!!" + x10 + "a!!", {"wheel up 1,1", "wheel down 1,1"}},
       {"X10 largest cell", x10 + " \xff\xff", {"press L 223,223"}},
