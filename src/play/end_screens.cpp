@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -79,6 +80,23 @@ const std::string kKeyY = "Y";
 const std::string kKeyR = "R";
 const std::string kKeyS = "S";
 const std::string kKeyW = "W";
+const std::string kKeyC = "C";
+const std::string kKeyP = "P";
+
+// What the end screens' keys do, either case: Y the next puzzle (after a failure,
+// the retry), R a retry, Esc the menu, S the result line, C the calendar, P another
+// practice puzzle, W the words. Which of them a screen takes, its state says.
+enum class EndKey { kYes, kRetry, kMenu, kShare, kCalendar, kAnother, kWords };
+
+const KeyTable<EndKey>& EndKeys() {
+  static const KeyTable<EndKey> keys{
+      {"Y", EndKey::kYes},     {"y", EndKey::kYes},           {"R", EndKey::kRetry},
+      {"r", EndKey::kRetry},   {Key::kEscape, EndKey::kMenu}, {"S", EndKey::kShare},
+      {"s", EndKey::kShare},   {"C", EndKey::kCalendar},      {"c", EndKey::kCalendar},
+      {"P", EndKey::kAnother}, {"p", EndKey::kAnother},       {"W", EndKey::kWords},
+      {"w", EndKey::kWords}};
+  return keys;
+}
 
 // The texts by which the end screens name a key, and that key: a click on one of
 // them presses it (any key, where a text asks for any).
@@ -94,6 +112,9 @@ const NamedKey kNamedKeys[] = {
     {"Press any key to continue..", &Key::kEnter},
     {"Any key to to continue", &Key::kEnter},
     {"Press a key..", &Key::kEnter},
+    {"ESC to return to menu", &Key::kEscape},
+    {"C for the calendar", &kKeyC},
+    {"P for another", &kKeyP},
 };
 
 // An end screen waiting for its key: a key, or a click on a text that names one.
@@ -122,7 +143,7 @@ std::string WaitEndKey(PlayContext& ctx, const PlaySession& game) {
   for (;;) {
     EndKeyWait wait(con);
     RunScreen(ctx.io, wait);
-    if (!ctx.show_words || (wait.key != "W" && wait.key != "w")) return wait.key;
+    if (!ctx.show_words || EndKeys().Find(wait.key) != EndKey::kWords) return wait.key;
     const Console below = con;
     ctx.show_words(PuzzleWords(game.Words()));
     con.PutBack(below);
@@ -336,42 +357,42 @@ ScreenResult CompletionKeys(PlayContext& ctx, const LoadedPuzzle& puzzle, const 
                             EndState state) {
   Console& con = ctx.io.screen;
   for (;;) {
-    const std::string key = WaitEndKey(ctx, game);
+    const std::optional<EndKey> key = EndKeys().Find(WaitEndKey(ctx, game));
     switch (state) {
       case EndState::kNextFreePlay:
-        if (key == Key::kEscape) return BackToMenu(con);
-        if (key == "Y" || key == "y") {
+        if (key == EndKey::kMenu) return BackToMenu(con);
+        if (key == EndKey::kYes) {
           DrawLoadingBoxNow(ctx.io);
           Select(ctx.selection, *puzzle.next);
           return GoTo(Go::kPlayNow);
         }
-        if (key == "R" || key == "r") {
+        if (key == EndKey::kRetry) {
           DrawLoadingBoxNow(ctx.io);
           return GoTo(Go::kPlayNow);
         }
         break;
       case EndState::kNextInCollection:
-        if (key == "Y" || key == "y") return GoTo(Go::kPlayNow);
-        if (key == Key::kEscape) return BackToMenu(con);
+        if (key == EndKey::kYes) return GoTo(Go::kPlayNow);
+        if (key == EndKey::kMenu) return BackToMenu(con);
         break;
       case EndState::kDaily:
-        if (key == Key::kEscape) return BackToMenu(con);
-        if (key == "S" || key == "s") {
+        if (key == EndKey::kMenu) return BackToMenu(con);
+        if (key == EndKey::kShare) {
           DrawShareLine(con, ShareResult(ctx, puzzle, game));
-        } else if ((key == "C" || key == "c") && ctx.show_calendar) {
+        } else if (key == EndKey::kCalendar && ctx.show_calendar) {
           // Over the screen, which is put back as it was, result line and all.
           const Console below = con;
           ctx.show_calendar();
           con.PutBack(below);
         }
-        if (key == "R" || key == "r") {
+        if (key == EndKey::kRetry) {
           DrawLoadingBoxNow(ctx.io);
           return GoTo(Go::kPlayNow);
         }
         break;
       case EndState::kPractice:
-        if (key == Key::kEscape) return BackToMenu(con);
-        if (key == "R" || key == "r" || ((key == "P" || key == "p") && AnotherPractice(ctx))) {
+        if (key == EndKey::kMenu) return BackToMenu(con);
+        if (key == EndKey::kRetry || (key == EndKey::kAnother && AnotherPractice(ctx))) {
           DrawLoadingBoxNow(ctx.io);
           return GoTo(Go::kPlayNow);
         }
@@ -554,8 +575,7 @@ ScreenResult PuzzleFailed(PlayContext& ctx, const PlaySession& game, FailReason 
   DrawFailure(ctx, game, reason, [&] { ApplyFailure(store, game); });
   // Keys typed before the failure could be seen were meant for the play screen.
   DropWaitingKeys(ctx.io);
-  const std::string key = WaitEndKey(ctx, game);
-  if (key == "Y" || key == "y") {
+  if (EndKeys().Find(WaitEndKey(ctx, game)) == EndKey::kYes) {
     DrawBackdrop(ctx.io.screen);
     return GoTo(Go::kPlayNow);
   }

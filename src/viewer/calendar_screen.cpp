@@ -1,7 +1,10 @@
 // The calendar screen.
 #include "viewer/calendar_screen.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "console/console.h"
 #include "console/draw.h"
@@ -121,14 +124,27 @@ void DrawSide(Console& con, const DailyCalendar& c, bool unicode) {
             : std::string(": -"));
 }
 
+constexpr std::string_view kCloseText = "Press ESC to close";
+
+// The calendar's one key, and the text that names it: a click there presses it.
+enum class CalendarAction { kClose };
+const KeyTable<CalendarAction>& CalendarKeys() {
+  static const KeyTable<CalendarAction> keys{{Key::kEscape, CalendarAction::kClose}};
+  return keys;
+}
+const NamedKey kCalendarNamedKeys[] = {{kCloseText, &Key::kEscape}};
+
 class CalendarScreen : public LoopScreen {
  public:
   CalendarScreen(Console& con, const DailyCalendar& c, std::string name, bool unicode)
       : con_(con), c_(c), name_(std::move(name)), unicode_(unicode) {}
   void Draw() override { DrawCalendar(con_, c_, name_, unicode_); }
-  Step Handle(const Event& e, std::optional<int>) override {
-    return e.IsKey() && e.key == Key::kEscape ? Step::kDone : Step::kStay;
+  Step Handle(const Event& e, std::optional<int> region) override {
+    const std::optional<std::string> key = PressedKey(e, region, kCalendarNamedKeys);
+    if (!key || CalendarKeys().Find(*key) != CalendarAction::kClose) return Step::kStay;
+    return Step::kDone;
   }
+  std::vector<Region> Regions() const override { return NamedKeyRegions(con_, kCalendarNamedKeys); }
 
  private:
   Console& con_;
@@ -146,7 +162,7 @@ void DrawCalendar(Console& con, const DailyCalendar& c, std::string_view name, b
   Label(con, kTitleRow, kLeft, "Daily puzzles", ": " + std::string(name) + ", the last 16 weeks");
   DrawWeeks(con, c, unicode);
   DrawSide(con, c, unicode);
-  WriteAt(con, kCloseRow, kLeft, "Press ESC to close", colour::kResting);
+  WriteAt(con, kCloseRow, kLeft, kCloseText, colour::kResting);
   con.SetColour(colour::kResting);
 }
 

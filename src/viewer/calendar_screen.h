@@ -13,8 +13,9 @@ namespace tavrix {
 // (code page 437 pictures, or ASCII for a display that shows nothing else).
 void DrawCalendar(Console& con, const DailyCalendar& c, std::string_view name, bool unicode);
 
-// Shows the current player's calendar on the clock's day until Esc. The screen is
-// left as drawn: the caller draws what comes next.
+// Shows the current player's calendar on the clock's day until Esc (or a click on
+// the text that names it). The screen is left as drawn: the caller draws what
+// comes next.
 void ShowCalendar(Io& io, const PlayerDb& players);
 
 }  // namespace tavrix

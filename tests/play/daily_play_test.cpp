@@ -225,6 +225,39 @@ TEST_F(DailyPlay, CShowsTheCalendarAndThenTheEndingAgain) {
   EXPECT_EQ(shown, 1);
 }
 
+// Clicks the middle of the first place the screen shows text; false where it shows
+// it nowhere.
+bool ClickText(testing::TestIo& t, const std::string& text) {
+  for (int row = 1; row <= 25; ++row) {
+    const std::size_t at = testing::Row(t.screen, row).find(text);
+    if (at == std::string::npos) continue;
+    t.keys.Click(row, static_cast<int>(at) + 1 + static_cast<int>(text.size()) / 2);
+    return true;
+  }
+  return false;
+}
+
+// A click on a key the daily ending names presses it: C shows the calendar and the
+// ending comes back, Esc goes back to the menu; a click on the title does nothing.
+TEST_F(DailyPlay, AClickOnAKeyTheEndingNamesPressesIt) {
+  int shown = 0;
+  ctx.show_calendar = [&] {
+    ++shown;
+    t.screen.ClearScreen();
+  };
+  Complete();
+  Then([&] {
+    EXPECT_TRUE(ClickText(t, "Complete!")) << ScreenDump(t.screen);
+    EXPECT_TRUE(ClickText(t, "C for the calendar"));
+  });
+  Then([&] {
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(Text(24, 50, 67), "C for the calendar") << ScreenDump(t.screen);
+    EXPECT_TRUE(ClickText(t, "ESC to return to menu"));
+  });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+}
+
 TEST_F(DailyPlay, QuittingKeepsNoRecord) {
   t.keys.Pause(3).Type("LETTER").Keys({Key::kEnter, Key::kEscape}).Type("Y");
   EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
@@ -300,6 +333,25 @@ TEST_F(PracticePlay, ACompletedPracticeCountsInTheTotalsOnlyAndOffersAnother) {
   EXPECT_EQ(made, 1);
   EXPECT_EQ(players.player_puzzles.Count(), 0);
   EXPECT_EQ(players.player_totals[3], 2 + 2);
+}
+
+// On the practice ending a click on "P for another" plays another seed, one on
+// "ESC to return to menu" goes back; a click on the seed does nothing.
+TEST_F(PracticePlay, AClickOnAKeyTheEndingNamesPressesIt) {
+  Complete();
+  Then([&] {
+    EXPECT_TRUE(ClickText(t, "Seed 4242")) << ScreenDump(t.screen);
+    EXPECT_TRUE(ClickText(t, "P for another"));
+  });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kPlayNow);
+  EXPECT_EQ(made, 1);
+  ASSERT_TRUE(sel.daily);
+  EXPECT_EQ(sel.daily->practice_seed, 77);
+
+  Complete();
+  Then([&] { EXPECT_TRUE(ClickText(t, "ESC to return to menu")) << ScreenDump(t.screen); });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+  EXPECT_EQ(made, 1);
 }
 
 TEST_F(PracticePlay, WhenAnotherCannotBeMadeTheEndingSaysWhyAndStays) {

@@ -96,5 +96,32 @@ TEST_F(CalendarScreenTest, APlayerWithoutDailyPuzzlesSeesEmptyFigures) {
   EXPECT_EQ(Text(21, 3, 48), "Average        -    -    -    -    -    -    -");
 }
 
+// A click on "Press ESC to close" closes it as Esc does; a click anywhere else, on
+// a day or beside the text, or another button, leaves it open (Esc after it is
+// still needed).
+TEST_F(CalendarScreenTest, AClickOnPressEscToCloseClosesIt) {
+  struct Case {
+    const char* what;
+    int row, col;
+    MouseButton button;
+    bool closes;
+  } cases[] = {
+      {"its first letter", 23, 3, MouseButton::kLeft, true},
+      {"its last letter", 23, 20, MouseButton::kLeft, true},
+      {"after it", 23, 21, MouseButton::kLeft, false},
+      {"the row above", 22, 10, MouseButton::kLeft, false},
+      {"a day", 20, 42, MouseButton::kLeft, false},
+      {"the right button", 23, 10, MouseButton::kRight, false},
+  };
+  for (const Case& c : cases) {
+    testing::TestIo io;
+    io.clock.Set(2027, 1, 2, 12 * 3600);
+    io.keys.Mouse(Event::OfMouse(MouseAction::kPress, c.button, c.row, c.col)).Keys({Key::kEscape});
+    ShowCalendar(io.io, players);
+    EXPECT_EQ(io.keys.Empty(), !c.closes) << c.what;
+    EXPECT_EQ(Cells(io.screen, 23, 3, 20), "Press ESC to close") << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace tavrix
