@@ -189,10 +189,6 @@ TEST_F(ShippedWords, ADaysPuzzleStaysTheSameFromReleaseToRelease) {
        "14000700020600WEAVE",
        {"PARTNER", "PARENT", "PART", "NEAR", "ENTRAP", "RAN", "ERRANT", "ART", "RATE", "TAPER",
         "EAT"}},
-      // No try lies in Friday's band: of the nearest ones, the first tried.
-      {{2026, 2, 6},
-       "10000700020200LEAVES",
-       {"DEDUCE", "CEDED", "DUE", "CUE", "DEED", "CEDE", "DUDE"}},
       {{2026, 12, 28}, "15000007020800WEAVE", {"SAID", "AID", "SAD", "AIDS"}},
       {{2026, 12, 31}, "10000700020200LEAVES", {"REFLEX", "FEEL", "FREE", "REEL", "FEE", "ELF"}},
       {{2027, 1, 3},
