@@ -157,9 +157,14 @@ TEST_F(FakeScowl, VariantSpellingsAreBagWordsOnly) {
 }
 
 TEST_F(FakeScowl, AMissingOrHostileListIsNamed) {
-  std::filesystem::remove(dir_.Path() / "canadian-words.20");
   Lexicon lex;
   std::string error;
+  // A variant list is read as the others are: a hostile one stops the load too.
+  std::filesystem::create_symlink("/dev/zero", dir_.Path() / "variant_1-words.10");
+  EXPECT_FALSE(lex.LoadScowl(dir_.Path(), 20, error));
+  EXPECT_NE(error.find("variant_1-words.10 is not a regular file"), std::string::npos) << error;
+  std::filesystem::remove(dir_.Path() / "variant_1-words.10");
+  std::filesystem::remove(dir_.Path() / "canadian-words.20");
   EXPECT_FALSE(lex.LoadScowl(dir_.Path(), 20, error));
   EXPECT_NE(error.find("canadian-words.20: No such file"), std::string::npos) << error;
   std::filesystem::create_symlink("/dev/zero", dir_.Path() / "canadian-words.20");

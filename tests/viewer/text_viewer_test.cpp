@@ -417,6 +417,8 @@ TEST(HelpMouse, ClicksAndTheWheelDoWhatTheKeysDo) {
        [](K& k) {
          k.Keys({Key::kPageDown, Key::kPageDown, Key::kPageUp});
        }},
+      {"the thumb after a line down: no key", [](K& k) { k.Click(23, 79).Click(5, 79); },
+       [](K& k) { k.Keys({Key::kDown}); }},
       {"no key: the text, the thumb, the bars' other words",
        [](K& k) {
          k.Click(10, 10).Click(5, 79).Click(2, 5).Click(3, 70).Click(2, 70).Click(3, 62);
