@@ -3,9 +3,10 @@
 #include "app/program.h"
 #include "console/console.h"
 #include "console/draw.h"
-#include "console/input.h"
+#include "console/keys.h"
 #include "console/layouts/play_layout.h"
 #include "console/layouts/title_layout.h"
+#include "console/screen_loop.h"
 #include "console/screen_parts.h"
 #include "console/tunes/tunes.h"
 #include "data/catalogue.h"
@@ -18,6 +19,8 @@ namespace tavrix {
 namespace {
 
 namespace tl = title_layout;
+
+const std::string kContinueKey = "Y";
 
 // A terminal narrower than 80 columns, or with fewer rows than the game needs
 // (one short of the grid plays), gets the question; only a capital Y goes on. It
@@ -35,7 +38,10 @@ bool CheckDisplay(Io& io) {
     con.WriteLine("Tavrix requires 25 rows of text");
   }
   con.WriteLine("Y to Continue, other key to exit");
-  if (WaitKey(io) != "Y") return false;
+  static const KeyTable<bool> keys{{"Y", true}};  // true: the program goes on
+  static const NamedKey named[] = {{"Y to Continue", &kContinueKey},
+                                   {"other key to exit", &Key::kEscape}};
+  if (!AskKey(io, keys, false, named)) return false;
   con.ClearScreen();
   return true;
 }

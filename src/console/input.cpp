@@ -35,11 +35,6 @@ void DropWaitingKeys(Io& io) {
   }
 }
 
-std::string WaitKeyOnceShown(Io& io) {
-  DropWaitingKeys(io);
-  return WaitKey(io);
-}
-
 namespace {
 
 // Text entry on for as long as it lives: off again however the wait ends (the
@@ -62,12 +57,6 @@ std::string WaitTextKey(Io& io) {
 void RunTextScreen(Io& io, LoopScreen& screen) {
   const TextEntry entry(io.keys);
   RunScreen(io, screen);
-}
-
-void WaitKeyPressed(Io& io) {
-  while (!io.keys.WaitForInput(-1)) {
-  }
-  (void)io.keys.ReadKey();
 }
 
 double NextSecondChange(double s) { return std::floor(s + 0.5) + 0.5; }

@@ -31,6 +31,30 @@ std::optional<Region> TextRegion(const Console& con, std::string_view text, int 
   return std::nullopt;
 }
 
+std::vector<Region> NamedKeyRegions(const Console& con, std::span<const NamedKey> named) {
+  std::vector<Region> regions;
+  for (std::size_t i = 0; i < named.size(); ++i) {
+    const auto at = TextRegion(con, named[i].text, static_cast<int>(i));
+    if (at) regions.push_back(*at);
+  }
+  return regions;
+}
+
+std::optional<std::string> PressedKey(const Event& e, std::optional<int> region,
+                                      std::span<const NamedKey> named) {
+  if (e.IsKey()) return e.key;
+  if (!e.IsClick() || !region || *region < 0 || static_cast<std::size_t>(*region) >= named.size()) {
+    return std::nullopt;
+  }
+  return *named[static_cast<std::size_t>(*region)].key;
+}
+
+void WaitAnyKey(Io& io, std::span<const NamedKey> named, bool drops_stale_keys) {
+  const KeyTable<bool> none;
+  KeyQuestion<bool> question(io.screen, none, true, named, drops_stale_keys);
+  RunScreen(io, question);
+}
+
 namespace {
 
 // The next event of a screen without a wake time: as a key is waited for.

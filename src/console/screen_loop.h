@@ -67,6 +67,7 @@ void RunScreen(Io& io, LoopScreen& screen);
 template <class Action>
 class KeyTable {
  public:
+  KeyTable() = default;
   KeyTable(std::initializer_list<std::pair<std::string, Action>> entries) : entries_(entries) {}
   // Binds each of keys to action too (a set written once, such as the menus' arrows).
   KeyTable& With(std::span<const std::string> keys, Action action) {
@@ -83,6 +84,61 @@ class KeyTable {
  private:
   std::vector<std::pair<std::string, Action>> entries_;
 };
+
+// A text by which a screen names a key, and that key: a click on the text presses
+// the key (a text that asks for any key, or any other key, names one that does
+// what those do).
+struct NamedKey {
+  std::string_view text;
+  const std::string* key;
+};
+
+// The regions of the texts of named that the grid shows, each by its place in named.
+std::vector<Region> NamedKeyRegions(const Console& con, std::span<const NamedKey> named);
+
+// The key an event presses: a key's own, or that of the named text a click fell
+// on (region, as NamedKeyRegions numbers them); nothing for any other event.
+std::optional<std::string> PressedKey(const Event& e, std::optional<int> region,
+                                      std::span<const NamedKey> named);
+
+// A question answered by one key: a key of its table gives that key's answer, any
+// other key the answer for every other; a click on a text of named presses its key.
+template <class Answer>
+class KeyQuestion : public LoopScreen {
+ public:
+  KeyQuestion(const Console& con, const KeyTable<Answer>& keys, Answer other,
+              std::span<const NamedKey> named, bool drops_stale_keys = true)
+      : answer(other), con_(con), keys_(keys), named_(named), drops_stale_(drops_stale_keys) {}
+  Step Handle(const Event& e, std::optional<int> region) override {
+    const std::optional<std::string> key = PressedKey(e, region, named_);
+    if (!key) return Step::kStay;
+    if (const std::optional<Answer> a = keys_.Find(*key)) answer = *a;
+    return Step::kDone;
+  }
+  std::vector<Region> Regions() const override { return NamedKeyRegions(con_, named_); }
+  bool DropsStaleKeys() const override { return drops_stale_; }
+  Answer answer;
+
+ private:
+  const Console& con_;
+  const KeyTable<Answer>& keys_;
+  std::span<const NamedKey> named_;
+  bool drops_stale_;
+};
+
+// Asks the question in the one loop: the answer of the key pressed (a key left
+// waiting from before dropped first, as every wait for a key does).
+template <class Answer>
+Answer AskKey(Io& io, const KeyTable<Answer>& keys, Answer other,
+              std::span<const NamedKey> named = {}) {
+  KeyQuestion<Answer> question(io.screen, keys, other, named);
+  RunScreen(io, question);
+  return question.answer;
+}
+
+// Waits for any key, or a click on a text of named (which names one). A wait that
+// does not drop a key left waiting takes that key as the one pressed.
+void WaitAnyKey(Io& io, std::span<const NamedKey> named, bool drops_stale_keys = true);
 
 // The menus' up and down keys: the arrows, W and S either case, keypad 8 and 2.
 inline const std::string kMenuUpKeys[] = {Key::kUp, "W", "w", "8"};

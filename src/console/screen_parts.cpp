@@ -3,8 +3,10 @@
 
 #include "console/draw.h"
 #include "console/input.h"
+#include "console/keys.h"
 #include "console/layouts/backdrop_layout.h"
 #include "console/screen.h"
+#include "console/screen_loop.h"
 
 namespace tavrix {
 
@@ -48,8 +50,10 @@ void ShowSaveError(Io& io, const std::string& message) {
   const Console below = con;
   con.SetColour(colour::kNotice);
   WriteClipped(con, bl::kNotice, " " + message + " - press a key ", bl::kNoticeLastColumn);
-  WaitKeyOnceShown(io);  // so that a key typed before cannot hide it
-  con.PutBack(below);    // the row as it was, with the cursor and colour
+  DropWaitingKeys(io);  // so that a key typed before cannot hide it
+  static const NamedKey named[] = {{"press a key", &Key::kEnter}};
+  WaitAnyKey(io, named);
+  con.PutBack(below);  // the row as it was, with the cursor and colour
 }
 
 ScreenResult EndProgram(Console& con, const std::string& message, int status) {

@@ -400,7 +400,8 @@ Created PlayerScreens::Create(bool first_run, bool quit_on_escape) {
     WriteAt(con_, pl::kRefusal, "ERROR: You cannot create more than 9 players!", colour::kWarning);
     WriteAt(con_, pl::kRefusalKey, "Press any key to exit", colour::kWarning);
     con_.SetColour(colour::kResting);
-    WaitKey(io);
+    static const NamedKey named[] = {{"Press any key to exit", &Key::kEnter}};
+    WaitAnyKey(io, named);
     return Created::kNo;
   }
   DrawCreateForm(quit_on_escape);
@@ -480,7 +481,10 @@ bool PlayerScreens::TellIfTaken(const std::string& name) {
   WriteAt(con_, pl::kTaken, name, colour::kKeyName);
   con_.WriteLine(" Name already exists! (key..)");
   con_.SetColour(colour::kResting);
-  WaitKeyPressed(ctx_.io);  // the key stays waiting; the next WaitKey drops it
+  // Any key ends the message, even one typed before it showed; it is not typed
+  // into the name.
+  static const NamedKey named[] = {{"(key..)", &Key::kEnter}};
+  WaitAnyKey(ctx_.io, named, false);
   con_.MoveTo(pl::kTaken.row, pl::kTaken.col);
   con_.Write(std::string(pl::kTakenBlanks, ' '));
   return true;
@@ -515,6 +519,16 @@ Next PlayerScreens::Edit(int s) {
   }
 }
 
+// The delete question's keys: K either case deletes (true), any other cancels.
+const KeyTable<bool>& DeleteKeys() {
+  static const KeyTable<bool> keys{{"K", true}, {"k", true}};
+  return keys;
+}
+
+const std::string kDeleteKey = "K";
+const NamedKey kDeleteNamedKeys[] = {{"Press 'K' to DELETE", &kDeleteKey},
+                                     {"any other key cancels", &Key::kEscape}};
+
 void PlayerScreens::BlankDeleteRows(int rows, int blanks) {
   for (int row = pl::kDeleteRow; row < pl::kDeleteRow + rows; ++row) {
     con_.MoveTo(row, pl::kDeleteColumn);
@@ -531,15 +545,15 @@ bool PlayerScreens::ConfirmDelete(int s) {
     line(0, "Cannot delete the only player!");
     line(1, "Any key to continue");
     con_.SetColour(colour::kResting);
-    WaitKey(io);
+    static const NamedKey named[] = {{"Any key to continue", &Key::kEnter}};
+    WaitAnyKey(io, named);
     BlankDeleteRows(2, pl::kRefusalBlanks);
     return false;
   }
   line(0, "Are you sure you want to DELETE this player?");
   line(1, "!ALL STATS AND RECORDS FOR THIS PLAYER WILL BE LOST!");
   line(2, "Press 'K' to DELETE - any other key cancels");
-  const std::string key = WaitKey(io);
-  if (key == "K" || key == "k") {
+  if (AskKey(io, DeleteKeys(), false, kDeleteNamedKeys)) {
     ctx_.players.current_player = s;
     if (auto error = DeletePlayer(ctx_.players, ctx_.dir, ctx_.files)) {
       ShowSaveError(io, error->Message());

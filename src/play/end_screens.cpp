@@ -82,10 +82,6 @@ const std::string kKeyW = "W";
 
 // The texts by which the end screens name a key, and that key: a click on one of
 // them presses it (any key, where a text asks for any).
-struct NamedKey {
-  std::string_view text;
-  const std::string* key;
-};
 const NamedKey kNamedKeys[] = {
     {"Press; Y for next puzzle", &kKeyY},
     {"R to retry this puzzle", &kKeyR},
@@ -105,23 +101,12 @@ class EndKeyWait : public LoopScreen {
  public:
   explicit EndKeyWait(const Console& con) : con_(con) {}
   Step Handle(const Event& e, std::optional<int> region) override {
-    if (e.IsKey()) {
-      key = e.key;
-    } else if (e.IsClick() && region) {
-      key = *kNamedKeys[static_cast<std::size_t>(*region)].key;
-    } else {
-      return Step::kStay;
-    }
+    std::optional<std::string> pressed = PressedKey(e, region, kNamedKeys);
+    if (!pressed) return Step::kStay;
+    key = std::move(*pressed);
     return Step::kDone;
   }
-  std::vector<Region> Regions() const override {
-    std::vector<Region> regions;
-    for (std::size_t i = 0; i < std::size(kNamedKeys); ++i) {
-      const auto at = TextRegion(con_, kNamedKeys[i].text, static_cast<int>(i));
-      if (at) regions.push_back(*at);
-    }
-    return regions;
-  }
+  std::vector<Region> Regions() const override { return NamedKeyRegions(con_, kNamedKeys); }
   std::string key;
 
  private:

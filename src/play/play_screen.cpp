@@ -416,7 +416,8 @@ ScreenResult Refuse(PlayContext& ctx, const std::string& why) {
   con.SetColour(colour::kWarning);
   WriteClipped(con, pl::kMessageRow, pl::kMessageColumn, text, pl::kLastColumn);
   con.SetColour(colour::kResting);
-  WaitKey(ctx.io);
+  static const NamedKey named[] = {{"press a key", &Key::kEnter}};
+  WaitAnyKey(ctx.io, named);
   return BackToMenu(con);
 }
 

@@ -1,6 +1,7 @@
 // Start-up: the display check, the title screen and the missing catalogue.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 #include "app/program.h"
@@ -145,6 +146,43 @@ TEST_F(StartUpTest, ShortTerminalAsksForTheRowsItLacks) {
   EXPECT_EQ(Cells(t.screen, 1, 1, 35), " 23 Tavrix requires 25 rows of text")
       << ScreenDump(t.screen);
   EXPECT_EQ(Cells(t.screen, 2, 1, 32), "Y to Continue, other key to exit");
+}
+
+// A click on a text of the question presses the key it names: "Y to Continue" goes
+// on, "other key to exit" ends; a click anywhere else, another button or the wheel
+// answers nothing (the key after it does).
+TEST_F(StartUpTest, AClickOnTheQuestionPressesTheKeyItNames) {
+  dir.Write("TXPUZ.DAT", "[PUZZLES]\r\n[/PUZZLES]\r\n");
+  using K = testing::ScriptedKeyboard;
+  struct Case {
+    const char* what;
+    std::function<void(K&)> script;
+    Go go;
+    bool key_left;  // the key after the click was not needed
+  } cases[] = {
+      {"Y to Continue", [](K& k) { k.Click(2, 1).Keys({"n"}); }, Go::kPlayerSelect, true},
+      {"its last letter", [](K& k) { k.Click(2, 13).Keys({"n"}); }, Go::kPlayerSelect, true},
+      {"other key to exit", [](K& k) { k.Click(2, 24).Keys({"Y"}); }, Go::kExit, true},
+      {"the comma between, the number, the row below",
+       [](K& k) { k.Click(2, 14).Click(1, 2).Click(3, 5).Keys({"Y"}); }, Go::kPlayerSelect, false},
+      {"the right button and the wheel",
+       [](K& k) {
+         k.Mouse(Event::OfMouse(MouseAction::kPress, MouseButton::kRight, 2, 24))
+             .Wheel(2, 24, false)
+             .Keys({"Y"});
+       },
+       Go::kPlayerSelect, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    OnePlayer();
+    testing::TestIo io;
+    io.display.size = {72, 25};
+    c.script(io.keys);
+    ProgramState s;
+    EXPECT_EQ(StartUp(io.io, s, data, files).go, c.go);
+    EXPECT_EQ(!io.keys.Empty(), c.key_left);
+  }
 }
 
 // One row short of the grid plays without a question (its last row holds only

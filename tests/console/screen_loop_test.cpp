@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,55 @@ TEST(KeyTable, FindsTheBoundActionAndTheSetsAddedToIt) {
       {Key::kEnter, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(table.Find(c.key), c.action) << c.key;
+}
+
+// A question answered by one key: its table's keys give their answers, any other
+// key the answer for the rest; a left click on a text that names a key presses it,
+// from its first cell to its last; anything else leaves it waiting (the key after
+// it answers).
+TEST(KeyQuestion, AKeyOrAClickOnANamedKeyAnswers) {
+  enum class A { kGo, kStop, kOther };
+  const KeyTable<A> table{{"G", A::kGo}, {"g", A::kGo}, {"X", A::kStop}};
+  const std::string go = "G";
+  const NamedKey named[] = {{"G to go", &go}, {"any other key stops", &Key::kEscape}};
+  using K = testing::ScriptedKeyboard;
+  struct Case {
+    const char* what;
+    std::function<void(K&)> script;
+    A answer;
+  } cases[] = {
+      {"G", [](K& k) { k.Keys({"G"}); }, A::kGo},
+      {"g", [](K& k) { k.Keys({"g"}); }, A::kGo},
+      {"X", [](K& k) { k.Keys({"X"}); }, A::kStop},
+      {"another key", [](K& k) { k.Keys({"x"}); }, A::kOther},
+      {"the first cell of G to go", [](K& k) { k.Click(3, 11).Keys({"X"}); }, A::kGo},
+      {"its last cell", [](K& k) { k.Click(3, 17).Keys({"X"}); }, A::kGo},
+      {"the other text", [](K& k) { k.Click(3, 30).Keys({"G"}); }, A::kOther},
+      {"beside, between and below the texts",
+       [](K& k) { k.Click(3, 10).Click(3, 18).Click(4, 12).Keys({"X"}); }, A::kStop},
+      {"the right button, a release and the wheel",
+       [](K& k) {
+         k.Mouse(Event::OfMouse(MouseAction::kPress, MouseButton::kRight, 3, 12))
+             .Mouse(Event::OfMouse(MouseAction::kRelease, MouseButton::kLeft, 3, 12))
+             .Wheel(3, 12, true)
+             .Keys({"X"});
+       },
+       A::kStop},
+  };
+  for (const Case& c : cases) {
+    testing::TestIo t;
+    t.screen.MoveTo(3, 11);
+    t.screen.Write("G to go - any other key stops");
+    c.script(t.keys);
+    EXPECT_EQ(AskKey(t.io, table, A::kOther, named), c.answer) << c.what;
+  }
+}
+
+TEST(KeyQuestion, AClickOnPressAKeyEndsASaveError) {
+  testing::TestIo t;
+  t.keys.Click(24, 40).Keys({Key::kEnter});
+  ShowSaveError(t.io, "Cannot save PLAYER.DAT: disk full");
+  EXPECT_FALSE(t.keys.Empty());  // the click ended it, Enter is left
 }
 
 // Screens drawn over another put back the grid below as it was: the cells, the

@@ -291,7 +291,8 @@ TEST(GenProgram, ControlBytesFromOptionsAndInputAreQuoted) {
 TEST(GenProgram, InputsThatAreNoSmallRegularFilesAreRefusedPlainly) {
   TempDir dir;
   std::string big;
-  while (big.size() <= 1024 * 1024) big += "# a comment line in a plan that goes on and on\n";
+  while (big.size() <= std::size_t{1024} * 1024)
+    big += "# a comment line in a plan that goes on and on\n";
   dir.Write("big.in", big);
   dir.Write("long.txt", std::string(70000, 'a') + "\n");
   testing::MakeFileWithoutLineEnds(dir.Path() / "endless.txt");

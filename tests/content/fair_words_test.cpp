@@ -63,7 +63,7 @@ std::vector<Block> Blocks(const std::string& text) {
   for (const std::string& line : Lines(text)) {
     if (line.rfind("{/", 0) == 0) {
       in_block = false;
-    } else if (line.rfind("{", 0) == 0 && std::count(line.begin(), line.end(), '|') >= 8) {
+    } else if (line.rfind('{', 0) == 0 && std::count(line.begin(), line.end(), '|') >= 8) {
       Block b;
       b.name = SplitField(1, '|', line.substr(1));
       b.difficulty = std::stoi(SplitField(2, '|', line));

@@ -11,6 +11,8 @@
 namespace tavrix {
 namespace {
 
+using std::string_literals::operator""s;
+
 // Odd lines too: no bar, empty fields, extra fields, bytes of every kind, blanks.
 const std::vector<std::string> kLines = {
     "[P1|Ann|01012026|02012026|100|10|2|3]",
@@ -23,7 +25,7 @@ const std::vector<std::string> kLines = {
     "CATS|2",
     "Trio|##|junk",
     " Sea |#\t",
-    std::string("N\0|\x1b[2J|\xef\xbb\xbf|\r", 14),
+    "N\0|\x1b[2J|\xef\xbb\xbf|\r\0"s,  // a NUL inside and at the end
     "x|99999999999999999999|-3|12.5|",
 };
 

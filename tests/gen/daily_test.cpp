@@ -189,6 +189,11 @@ TEST_F(ShippedWords, ADaysPuzzleStaysTheSameFromReleaseToRelease) {
        "14000700020600WEAVE",
        {"PARTNER", "PARENT", "PART", "NEAR", "ENTRAP", "RAN", "ERRANT", "ART", "RATE", "TAPER",
         "EAT"}},
+      // No try of the day's own class, nor of the one half the walk away, lies in
+      // Friday's band: a class a quarter of the walk to one side gives the puzzle.
+      {{2026, 2, 6},
+       "10000700020200LEAVES",
+       {"SURELY", "RULES", "RULE", "USER", "SURE", "USE", "SURLY", "LYRES", "RELY", "LURES"}},
       {{2026, 12, 28}, "15000007020800WEAVE", {"SAID", "AID", "SAD", "AIDS"}},
       {{2026, 12, 31}, "10000700020200LEAVES", {"REFLEX", "FEEL", "FREE", "REEL", "FEE", "ELF"}},
       {{2027, 1, 3},

@@ -631,5 +631,81 @@ TEST(PlayerMenuMouse, ClicksAndTheWheelDoWhatTheKeysDo) {
   for (const auto& c : cases) EXPECT_EQ(run(c.mouse), run(c.keys)) << c.what;
 }
 
+// The questions and refusals of the create and edit screens: a click on a text
+// that names a key does what that key does (the K of the delete question, any
+// other key where a text asks for one); a click beside the texts does nothing.
+TEST(PlayerMenuMouse, AClickOnAKeyTheQuestionNamesPressesIt) {
+  using K = testing::ScriptedKeyboard;
+  using Players = std::vector<std::pair<int, std::string>>;
+  const auto run = [](const Players& players, const std::function<void(K&)>& script) {
+    struct Menu : PlayerMenuTest {
+      void TestBody() override {}
+    } m;
+    m.SetUp();
+    m.Players(players);
+    script(m.t.keys);
+    const int chosen = m.Run();
+    return std::to_string(chosen) + "\n" + testing::ScreenDump(m.con()) + m.dir.Read("PLAYER.DAT");
+  };
+  const Players three = {{1, "Ann"}, {2, "Bob"}, {3, "Cy"}};
+  Players nine;
+  for (int i = 1; i <= 9; ++i) nine.emplace_back(i, "N" + std::to_string(i));
+  const std::string bs = Key::kBackspace;
+  const auto to_bob = [bs](K& k) {
+    k.Keys({Key::kF2, bs, bs, bs}).Type("Bob").Keys({Key::kEnter});
+  };
+  struct Case {
+    const char* what;
+    Players players;
+    std::function<void(K&)> mouse;
+    std::function<void(K&)> keys;
+  } cases[] = {
+      {"Press 'K' to DELETE", three,
+       [](K& k) {
+         k.Keys({Key::kDown, Key::kF2, Key::kF3}).Click(24, 12).Keys({Key::kEnter});
+       },
+       [](K& k) {
+         k.Keys({Key::kDown, Key::kF2, Key::kF3, "K", Key::kEnter});
+       }},
+      {"any other key cancels", three,
+       [](K& k) {
+         k.Keys({Key::kDown, Key::kF2, Key::kF3}).Click(24, 40).Keys({Key::kEscape, Key::kEnter});
+       },
+       [](K& k) {
+         k.Keys({Key::kDown, Key::kF2, Key::kF3, "n", Key::kEscape, Key::kEnter});
+       }},
+      {"beside the delete question", three,
+       [](K& k) {
+         k.Keys({Key::kDown, Key::kF2, Key::kF3}).Click(22, 12).Click(24, 25).Keys({"K"});
+       },
+       [](K& k) {
+         k.Keys({Key::kDown, Key::kF2, Key::kF3, "K"});
+       }},
+      {"Press any key to exit", nine,
+       [](K& k) { k.Keys({Key::kF1}).Click(17, 10).Click(18, 20).Keys({Key::kEnter}); },
+       [](K& k) {
+         k.Keys({Key::kF1, "q", Key::kEnter});
+       }},
+      {"Any key to continue",
+       {{5, "Solo"}},
+       [](K& k) {
+         k.Keys({Key::kF2, Key::kF3}).Click(23, 5).Keys({Key::kEscape, Key::kEnter});
+       },
+       [](K& k) {
+         k.Keys({Key::kF2, Key::kF3, "x", Key::kEscape, Key::kEnter});
+       }},
+      {"(key..) after a name taken", three,
+       [to_bob](K& k) {
+         to_bob(k);
+         k.Click(23, 30).Click(23, 38).Type("z").Keys({Key::kEnter});
+       },
+       [to_bob](K& k) {
+         to_bob(k);
+         k.Keys({"x"}).Type("z").Keys({Key::kEnter});
+       }},
+  };
+  for (const auto& c : cases) EXPECT_EQ(run(c.players, c.mouse), run(c.players, c.keys)) << c.what;
+}
+
 }  // namespace
 }  // namespace tavrix

@@ -1011,5 +1011,39 @@ TEST_F(PlayScreen, APuzzleThatCannotStartSaysSoAndGoesBack) {
   }
 }
 
+// The refusal waits for a key or a click on the "press a key" it ends with; a
+// click on the reason, or beside the message, leaves it waiting.
+TEST_F(PlayScreen, AClickOnPressAKeyEndsTheRefusal) {
+  auto puzzles = testing::FixturePuzzles();
+  puzzles[0] = {"Elsewhere", "30|0|0|0|0|1|0|0", {"CATS|1,1|KHU"}};
+  dir.Write("TXPUZ.DAT", testing::CatalogueText(puzzles, 3, testing::kTrio));
+  const std::string message =
+      "This puzzle cannot be played: it is missing from TXPUZ.DAT - press a key";
+  const int press = 3 + static_cast<int>(message.find("press a key"));
+  struct Case {
+    const char* what;
+    int row, col;
+    bool goes_back;
+  } cases[] = {
+      {"press", 12, press, true},
+      {"a key", 12, press + 10, true},
+      {"the reason", 12, press - 4, false},
+      {"after the message", 12, press + 11, false},
+      {"the row below", 13, press + 5, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TestIo other_io;
+    PlayContext other{other_io.io, data, files, cat, players, sel, tunes, 48};
+    other_io.keys.Click(c.row, c.col);
+    if (c.goes_back) {
+      EXPECT_EQ(PlayPuzzle(other).go, Go::kGameSelect);
+    } else {
+      EXPECT_THROW(PlayPuzzle(other), testing::ScriptEnded);
+      EXPECT_EQ(Cells(other_io.screen, 12, 3, 2 + static_cast<int>(message.size())), message);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tavrix
