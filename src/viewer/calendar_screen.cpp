@@ -97,7 +97,9 @@ void DrawWeeks(Console& con, const DailyCalendar& c, bool unicode) {
   WriteAt(con, kAverageRow, kLeft, "Average", colour::kLabel);
   for (int k = 0; k < 7; ++k) {
     const auto& avg = c.average_seconds[static_cast<std::size_t>(k)];
-    std::string text = avg ? (*avg >= 6000 ? "long" : MinSecText(*avg)) : "-";
+    std::string text = avg ? MinSecText(*avg) : "-";
+    // From 10:00 on a time needs more than the cell's four columns.
+    if (text.size() > static_cast<std::size_t>(kCellWidth - 1)) text = "long";
     text = std::string(static_cast<std::size_t>(kCellWidth - 1) - text.size(), ' ') + text;
     WriteAt(con, kAverageRow, kFirstCell + kCellWidth * k, text, colour::kResting);
   }

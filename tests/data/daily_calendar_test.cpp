@@ -85,6 +85,16 @@ TEST(DailyCalendar, EachDayShowsWhatItCameToAcrossAGapADoubledDayAndTheYearsEnd)
   EXPECT_EQ(c.average_seconds, averages);
 }
 
+// One try is no clean day; of two days as fast, the earlier is the fastest.
+TEST(DailyCalendar, OneTryIsNotCleanAndTheFirstOfEqualTimesIsTheFastest) {
+  const DailyCalendar c =
+      CalendarOf(Records({Done("2026-12-22", 45, 0), Done("2026-12-21", 45, 1)}), {2026, 12, 23});
+  EXPECT_EQ(MarkOn(c, {2026, 12, 21}), DayMark::kWithTries);
+  EXPECT_EQ(MarkOn(c, {2026, 12, 22}), DayMark::kClean);
+  EXPECT_EQ(c.fastest_seconds, 45);
+  EXPECT_EQ(c.fastest_day, (CalendarDate{2026, 12, 21}));
+}
+
 TEST(DailyCalendar, WithoutDailyRecordsEveryDayUpToTodayIsNotPlayed) {
   const DailyCalendar c = CalendarOf(Records({"Cat|1|x|9|9|5|0|0"}), {2026, 12, 21});  // a Monday
   EXPECT_EQ(c.days_played, 0);

@@ -24,9 +24,9 @@ TEST(PracticeSeed, IsDigitsWithinItsRange) {
     std::string text;
     long long seed;  // 0: refused
   } cases[] = {
-      {"1", 1},       {"999999", 999999}, {"042", 42}, {"0", 0},   {"1000000", 0},
-      {"", 0},        {"-5", 0},          {"12a", 0},  {" 12", 0}, {"99999999999999999999", 0},
-      {"0000001", 1}, {"\x1b[2J", 0},
+      {"1", 1},       {"999999", 999999}, {"042", 42},    {"0", 0},   {"1000000", 0},
+      {"", 0},        {"-5", 0},          {"12a", 0},     {" 12", 0}, {"99999999999999999999", 0},
+      {"0000001", 1}, {"00000001", 0},    {"\x1b[2J", 0},
   };
   for (const Case& c : cases) {
     std::string why;
@@ -37,6 +37,16 @@ TEST(PracticeSeed, IsDigitsWithinItsRange) {
       EXPECT_TRUE(why.starts_with(range)) << why;
     }
   }
+}
+
+// Seed n has the keyword length of the weekday n mod 7 (0 Monday): four letters
+// for 7, as on a Monday, seven for 5 and 6, as at the weekend.
+TEST(PracticeSeed, TheKeywordLengthIsThatOfWeekdaySeedModSeven) {
+  const struct {
+    long long seed;
+    int length;
+  } cases[] = {{7, 4}, {1, 5}, {2, 5}, {3, 6}, {4, 6}, {5, 7}, {6, 7}, {14, 4}, {999999, 4}};
+  for (const auto& c : cases) EXPECT_EQ(PracticeKeywordLength(c.seed), c.length) << c.seed;
 }
 
 TEST(PracticePuzzle, ASeedOutOfRangeMakesNothingAndSaysWhy) {

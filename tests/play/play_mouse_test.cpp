@@ -23,11 +23,12 @@ struct Played {
   bool operator==(const Played&) const = default;
 };
 
-Played Play(const std::function<void(ScriptedKeyboard&)>& script) {
+Played Play(const std::function<void(ScriptedKeyboard&)>& script, int puzzle = 1) {
   struct Game : testing::PlayFixture {
     void TestBody() override {}
   } game;
   game.SetUp();
+  game.Choose(0, puzzle);
   script(game.t.keys);
   Played p;
   try {
@@ -47,6 +48,7 @@ TEST(PlayMouse, EachMouseEventDoesWhatItsKeyDoes) {
     const char* what;
     std::function<void(K&)> mouse;
     std::function<void(K&)> keys;
+    int puzzle = 1;  // Letters; 2 is Timed, without bag words
   } cases[] = {
       {"wheel letters typed, the strip submits",
        [](K& k) { k.Click(17, 52).Click(16, 54).Click(17, 56).Click(23, 54); },
@@ -100,10 +102,12 @@ TEST(PlayMouse, EachMouseEventDoesWhatItsKeyDoes) {
          k.Mouse(Event::OfMouse(MouseAction::kPress, MouseButton::kMiddle, 23, 54));
        },
        [](K&) {}},
+      {"no key: the word bag's header row in a puzzle without bag words",
+       [](K& k) { k.Click(13, 64); }, [](K&) {}, 2},
   };
   for (const auto& c : cases) {
-    const Played by_mouse = Play(c.mouse);
-    const Played by_keys = Play(c.keys);
+    const Played by_mouse = Play(c.mouse, c.puzzle);
+    const Played by_keys = Play(c.keys, c.puzzle);
     EXPECT_EQ(by_mouse.screen, by_keys.screen) << c.what;
     EXPECT_EQ(by_mouse.tunes, by_keys.tunes) << c.what;
     EXPECT_EQ(by_mouse.go, by_keys.go) << c.what;

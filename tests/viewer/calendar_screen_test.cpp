@@ -86,6 +86,19 @@ TEST_F(CalendarScreenTest, WithoutUnicodeTheMarksAreAscii) {
   }
 }
 
+// An average that does not fit its four columns says "long": from 10:00 on (the
+// calendar of a player whose Mondays took ten minutes once stopped the game).
+TEST_F(CalendarScreenTest, AveragesOfTenMinutesAndMoreAreLong) {
+  players.player_puzzles.Clear();
+  for (const char* r : {"Daily 2026-12-28|1|x|599|9|5|0|0", "Daily 2026-12-29|1|x|600|9|5|0|0",
+                        "Daily 2026-12-30|1|x|99999|9|5|0|0"}) {
+    players.player_puzzles.Append(r);
+  }
+  t.keys.Keys({Key::kEscape});
+  ShowCalendar(t.io, players);
+  EXPECT_EQ(Text(21, 3, 48), "Average     9:59 long long    -    -    -    -");
+}
+
 TEST_F(CalendarScreenTest, APlayerWithoutDailyPuzzlesSeesEmptyFigures) {
   players.player_puzzles.Clear();
   t.keys.Keys({Key::kEscape});
