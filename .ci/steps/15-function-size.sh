@@ -1,6 +1,5 @@
-# No function of the screens (menus, play, viewer, app) is over 60 lines; lookup
+# No function of the game's sources or of the tools is over 60 lines; lookup
 # tables written as one switch do not count.
 set -euo pipefail
-git ls-files 'src/menus/*.cpp' 'src/play/*.cpp' 'src/viewer/*.cpp' 'src/app/*.cpp' \
-  'src/menus/*.h' 'src/play/*.h' 'src/viewer/*.h' 'src/app/*.h' |
+git ls-files 'src/*.cpp' 'src/*.h' 'tools/*.cpp' 'tools/*.h' |
   xargs python3 .ci/function_size.py 60

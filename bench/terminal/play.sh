@@ -7,7 +7,9 @@
 #    (Enter with two letters), a letter that clears it, and a hint (its letter
 #    on the board, the invalid attempts and the feedback line);
 #  - key to screen: from the game reading a typed letter to its writing the
-#    changed screen, taken from the system calls (needs strace; skipped without).
+#    changed screen, taken from the system calls (needs strace; skipped without);
+#    click to screen the same for clicks on a wheel letter and the Backspace line
+#    (a game without the mouse reads them and writes nothing: none seen).
 # Usage: bench/terminal/play.sh [path/to/tavrix]
 set -euo pipefail
 top=$(cd "$(dirname "$0")/../.." && pwd)
@@ -86,6 +88,23 @@ keys BSpace
 sleep 0.2
 echo "terminal bytes for a hint (a letter on the board, the attempts, the feedback line): $(bytes F3)"
 
+# latency FILE LABEL: from each read of the keyboard (fd 0) to the end of the next
+# write to the terminal (fd 1), in the system calls strace wrote to FILE.
+latency() {
+  awk -v label="$2" '
+    function secs(t,  p) { split(t, p, ":"); return p[1] * 3600 + p[2] * 60 + p[3] }
+    { for (i = 2; i <= NF; i++) if ($i ~ /^(read|write)\(/) break
+      if (i > NF) next; t = secs($(i - 1)) }
+    $i ~ /^read\(0,/ && $0 !~ / = -1 / && $0 !~ / = 0$/ { at = t; next }
+    at && $i ~ /^write\(1,/ { d = (t - at) * 1000; n++; sum += d; if (d > max) max = d; at = 0 }
+    END { if (n) printf "%s to screen: %d events, mean %.2f ms, longest %.2f ms\n", label, n, sum / n, max
+          else print label " to screen: none seen" }' "$1"
+}
+# One left click at ROW COL as a terminal reports it (SGR), press and release.
+click() {
+  keys -H $(printf '\e[<0;%s;%sM\e[<0;%s;%sm' "$2" "$1" "$2" "$1" | od -An -tx1)
+}
+
 if command -v strace >/dev/null; then
   strace -f -tt -e trace=read,write -p "$pid" -o "$WORK/calls" 2>/dev/null &
   tracer=$!
@@ -106,16 +125,23 @@ if command -v strace >/dev/null; then
   done
   kill "$tracer" 2>/dev/null || true
   wait "$tracer" 2>/dev/null || true
-  # From each read of the keyboard (fd 0) to the end of the next write to the
-  # terminal (fd 1).
-  awk '
-    function secs(t,  p) { split(t, p, ":"); return p[1] * 3600 + p[2] * 60 + p[3] }
-    { for (i = 2; i <= NF; i++) if ($i ~ /^(read|write)\(/) break
-      if (i > NF) next; t = secs($(i - 1)) }
-    $i ~ /^read\(0,/ && $0 !~ / = -1 / && $0 !~ / = 0$/ { at = t; next }
-    at && $i ~ /^write\(1,/ { d = (t - at) * 1000; n++; sum += d; if (d > max) max = d; at = 0 }
-    END { if (n) printf "key to screen: %d keys, mean %.2f ms, longest %.2f ms\n", n, sum / n, max
-          else print "key to screen: no keys seen" }' "$WORK/calls"
+  latency "$WORK/calls" "key"
+  # The same by the mouse, where the game has it: a click on a wheel letter types
+  # it, a click on the key help's Backspace line takes it away.
+  if pane | grep -q "Backspace"; then
+    strace -f -tt -e trace=read,write -p "$pid" -o "$WORK/clicks" 2>/dev/null &
+    tracer=$!
+    sleep 1
+    for ((i = 0; i < 8; i++)); do
+      click 16 54  # the wheel's first letter
+      sleep 0.15
+      click 17 66  # "<-- Backspace"
+      sleep 0.15
+    done
+    kill "$tracer" 2>/dev/null || true
+    wait "$tracer" 2>/dev/null || true
+    latency "$WORK/clicks" "click"
+  fi
 else
   echo "key to screen: strace not installed, not measured"
 fi

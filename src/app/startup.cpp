@@ -67,10 +67,12 @@ ScreenResult StartUp(Io& io, ProgramState& state, const DataDir& dir, FileOps& f
   if (!catalogue.IsOpen()) return EndProgram(con, "FATAL ERROR: Cannot load TXPUZ.DAT", 1);
   // The progress texts go on the row the title screen left the cursor on.
   const int progress_row = con.CursorRow();
-  LoadCatalogue(state.catalogue, catalogue, [&con, progress_row](int col, std::string_view text) {
-    con.MoveTo(progress_row, col);
-    con.Write(text);
-  });
+  LoadCatalogue(
+      state.catalogue, catalogue, [&con, progress_row](CatalogueStep step, std::string_view text) {
+        con.MoveTo(progress_row, step == CatalogueStep::kSection ? tl::kSectionMarkColumn
+                                                                 : tl::kPuzzleCountColumn);
+        con.Write(text);
+      });
   // A catalogue the reader stopped in (a line beyond its cap, a read error) is not
   // played in part.
   if (catalogue.Error() != 0) {

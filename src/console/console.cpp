@@ -1,6 +1,8 @@
 // The text screen model: the write, fit, wrap, line-end and scroll rules.
 #include "console/console.h"
 
+#include <algorithm>
+
 namespace tavrix {
 
 namespace {
@@ -14,6 +16,12 @@ void Console::ClearScreen() {
   row_ = 1;
   col_ = 1;
   ++version_;
+}
+
+void Console::PutBack(const Console& below) {
+  const std::uint64_t version = std::max(version_, below.version_) + 1;
+  *this = below;
+  version_ = version;
 }
 
 void Console::SetColour(int fg, int bg) {

@@ -53,6 +53,10 @@ class Console {
     Write(std::string_view(reinterpret_cast<const char*>(&ch), 1));
   }
 
+  // Puts back a copy kept of the grid (cells, cursor and colour), as a screen that
+  // was drawn over it ends; it counts as a change, however old the copy.
+  void PutBack(const Console& below);
+
   // The code shown at a cell; 32 for a cell outside the grid.
   int CharAt(int row, int col) const;
   const Cell& At(int row, int col) const;

@@ -40,16 +40,28 @@ std::string WaitKeyOnceShown(Io& io) {
   return WaitKey(io);
 }
 
+namespace {
+
+// Text entry on for as long as it lives: off again however the wait ends (the
+// terminal may go away meanwhile).
+struct TextEntry {
+  Keyboard& keys;
+  explicit TextEntry(Keyboard& k) : keys(k) { keys.SetTextEntry(true); }
+  ~TextEntry() { keys.SetTextEntry(false); }
+  TextEntry(const TextEntry&) = delete;
+  TextEntry& operator=(const TextEntry&) = delete;
+};
+
+}  // namespace
+
 std::string WaitTextKey(Io& io) {
-  // Off again however the wait ends (the terminal may go away meanwhile).
-  struct TextEntry {
-    Keyboard& keys;
-    explicit TextEntry(Keyboard& k) : keys(k) { keys.SetTextEntry(true); }
-    ~TextEntry() { keys.SetTextEntry(false); }
-    TextEntry(const TextEntry&) = delete;
-    TextEntry& operator=(const TextEntry&) = delete;
-  } entry(io.keys);
+  const TextEntry entry(io.keys);
   return WaitKey(io);
+}
+
+void RunTextScreen(Io& io, LoopScreen& screen) {
+  const TextEntry entry(io.keys);
+  RunScreen(io, screen);
 }
 
 void WaitKeyPressed(Io& io) {

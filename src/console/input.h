@@ -7,6 +7,8 @@
 
 namespace tavrix {
 
+class LoopScreen;
+
 // A key waiting this long when a screen starts to wait is left over from before.
 inline constexpr double kStaleKeySeconds = 0.1;
 
@@ -21,6 +23,9 @@ std::string WaitKeyOnceShown(Io& io);
 // WaitKey for a field that takes a name: there the terminal's interrupt key
 // (Ctrl+C, Escape everywhere else) types character 3, the heart.
 std::string WaitTextKey(Io& io);
+// Runs a screen that takes a name in the one loop, the interrupt key typing the
+// heart there as in WaitTextKey.
+void RunTextScreen(Io& io, LoopScreen& screen);
 // Waits until a key is pressed; that key only ends the wait and is not read as input.
 void WaitKeyPressed(Io& io);
 // One pass of a polling loop: the key waiting now, else waits (without spinning)

@@ -2,6 +2,7 @@
 #include "console/screen_loop.h"
 
 #include <cmath>
+#include <string>
 
 #include "console/input.h"
 
@@ -11,6 +12,21 @@ std::optional<int> RegionAt(const std::vector<Region>& regions, const Event& e) 
   if (!e.IsMouse()) return std::nullopt;
   for (const Region& r : regions) {
     if (r.Contains(e.row, e.col)) return r.id;
+  }
+  return std::nullopt;
+}
+
+std::optional<Region> TextRegion(const Console& con, std::string_view text, int id) {
+  if (text.empty()) return std::nullopt;
+  std::string row(static_cast<std::size_t>(kCols), ' ');
+  for (int r = 1; r <= kRows; ++r) {
+    for (int c = 1; c <= kCols; ++c) {
+      row[static_cast<std::size_t>(c - 1)] = static_cast<char>(con.CharAt(r, c));
+    }
+    const std::size_t at = row.find(text);
+    if (at == std::string::npos) continue;
+    const int left = static_cast<int>(at) + 1;
+    return Region{r, left, r, left + static_cast<int>(text.size()) - 1, id};
   }
   return std::nullopt;
 }
@@ -53,7 +69,7 @@ void RunScreen(Io& io, LoopScreen& screen) {
     } else {
       e = WaitEvent(io, screen.DropsStaleKeys());
     }
-    const std::optional<int> region = RegionAt(screen.Regions(), e);
+    const std::optional<int> region = e.IsMouse() ? RegionAt(screen.Regions(), e) : std::nullopt;
     if (screen.Handle(e, region) == Step::kDone) return;
   }
 }

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/console.h"
 #include "console/event.h"
 #include "console/io.h"
 #include "console/keys.h"
@@ -32,6 +33,10 @@ struct Region {
 
 // The id of the first region holding the mouse event's cell, or nothing.
 std::optional<int> RegionAt(const std::vector<Region>& regions, const Event& e);
+
+// The cells of the first place the grid shows text (code page 437) on one row,
+// as a region of that id; nothing where it shows it nowhere.
+std::optional<Region> TextRegion(const Console& con, std::string_view text, int id);
 
 enum class Step { kStay, kDone };
 

@@ -45,13 +45,11 @@ void DrawLoadingBox(Console& con) {
 
 void ShowSaveError(Io& io, const std::string& message) {
   Console& con = io.screen;
-  const int fg = con.Foreground(), bg = con.Background();
+  const Console below = con;
   con.SetColour(colour::kNotice);
   WriteClipped(con, bl::kNotice, " " + message + " - press a key ", bl::kNoticeLastColumn);
   WaitKeyOnceShown(io);  // so that a key typed before cannot hide it
-  con.SetColour(colour::kResting);
-  ClearRegion(con, bl::kNotice.col, bl::kNotice.row, bl::kNoticeLastColumn, bl::kNotice.row);
-  con.SetColour(fg, bg);
+  con.PutBack(below);    // the row as it was, with the cursor and colour
 }
 
 ScreenResult EndProgram(Console& con, const std::string& message, int status) {

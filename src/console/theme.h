@@ -28,6 +28,13 @@ inline constexpr Colour kQuestion{16, 7};     // a blinking question on light gr
 inline constexpr Colour kCelebration{18, 0};  // a blinking green picture
 }  // namespace colour
 
+// The light backgrounds (green, cyan, brown, light grey): dark text stands out on
+// them, and a display without colour shows them in reverse video.
+inline constexpr bool IsLightBackground(int bg) {
+  const int b = bg & 7;
+  return b == 2 || b == 3 || b == 6 || b == 7;
+}
+
 inline constexpr std::string_view kDefaultTheme = "15000700020007BRICKS";
 
 // What a theme puts behind the board.

@@ -21,20 +21,20 @@ struct CatalogueReader {
   int collection_lines = 0;  // puzzle lines of the current collection so far
   long long shown_total = 0;
 
-  void Mark(std::string_view text, int col) {
-    if (progress) progress(col, text);
+  void Mark(std::string_view text) {
+    if (progress) progress(CatalogueStep::kSection, text);
   }
 
   void Outside(std::string_view line) {
     if (line == "[FREEPLAY]") {
       section = Section::kFreePlay;
-      Mark("DAT", 41);
+      Mark("DAT");
     } else if (line == "[COLLECTIONS]") {
       section = Section::kCollections;
-      Mark("COL", 41);
+      Mark("COL");
     } else if (line == "[PUZZLES]") {
       section = Section::kPuzzles;
-      Mark("PUZ", 41);
+      Mark("PUZ");
     }
   }
 
@@ -88,8 +88,8 @@ struct CatalogueReader {
     cat.puzzle_counts.Append(bar == std::string_view::npos ? std::string()
                                                            : std::string(line.substr(bar + 1)));
     if (!progress) return;
-    progress(31, "Load puzzles:" + std::to_string(cat.puzzle_headers.Count()) + "/" +
-                     std::to_string(shown_total));
+    progress(CatalogueStep::kPuzzles, "Load puzzles:" + std::to_string(cat.puzzle_headers.Count()) +
+                                          "/" + std::to_string(shown_total));
   }
 
   // One line of the file, seen in place: only what is kept is copied.

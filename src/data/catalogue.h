@@ -33,10 +33,12 @@ struct Catalogue {
   std::string puzzle_theme;
 };
 
-// Told each progress text while the catalogue loads, with the column it belongs
-// at: "DAT", "COL" or "PUZ" (column 41) as each section opens, and "Load puzzles:"
-// n "/" total (column 31) after each puzzle header.
-using CatalogueProgress = std::function<void(int column, std::string_view text)>;
+// What a progress text tells: a section opened ("DAT", "COL" or "PUZ"), or the
+// puzzles loaded so far ("Load puzzles:" n "/" total, after each puzzle header).
+enum class CatalogueStep { kSection, kPuzzles };
+// Told each progress text while the catalogue loads (where it shows is the
+// screen's business).
+using CatalogueProgress = std::function<void(CatalogueStep step, std::string_view text)>;
 
 // Reads the whole catalogue from file (at its start) into the catalogue tables,
 // which are emptied first, telling progress (when given) how far it is. An empty

@@ -32,31 +32,38 @@ std::string ReadErrorText(int error) {
   return std::generic_category().message(error);
 }
 
-LineReader::LineReader(const std::filesystem::path& path) {
+OpenedFile OpenRegularFile(const std::filesystem::path& path) {
+  OpenedFile f;
   // O_NONBLOCK: opening a FIFO without a writer would wait for ever.
   do {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  } while (fd_ < 0 && errno == EINTR);
-  if (fd_ < 0) {
-    error_ = errno;
-    return;
+    f.fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  } while (f.fd < 0 && errno == EINTR);
+  if (f.fd < 0) {
+    f.error = errno;
+    return f;
   }
   struct stat st {};
-  int err = 0;
-  if (::fstat(fd_, &st) != 0) {
-    err = errno;
+  if (::fstat(f.fd, &st) != 0) {
+    f.error = errno;
   } else if (S_ISDIR(st.st_mode)) {
-    err = EISDIR;
+    f.error = EISDIR;
   } else if (!S_ISREG(st.st_mode)) {
-    err = kNotRegularFile;
+    f.error = kNotRegularFile;
   }
-  if (err != 0) {
-    ::close(fd_);
-    fd_ = -1;
-    error_ = err;
-    return;
+  if (f.error != 0) {
+    ::close(f.fd);
+    f.fd = -1;
+    return f;
   }
-  buffer_.resize(kBufferSize);
+  f.size = static_cast<std::uint64_t>(st.st_size);
+  return f;
+}
+
+LineReader::LineReader(const std::filesystem::path& path) {
+  const OpenedFile f = OpenRegularFile(path);
+  fd_ = f.fd;
+  error_ = f.error;
+  if (fd_ >= 0) buffer_.resize(kBufferSize);
 }
 
 LineReader LineReader::FromText(std::string_view bytes) {

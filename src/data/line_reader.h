@@ -24,6 +24,16 @@ inline constexpr int kLineTooLong = -2;
 // "A line is longer than 64 KiB".
 std::string ReadErrorText(int error);
 
+// A file opened for reading without waiting (a FIFO never blocks the open), kept
+// only when it is a regular file: its descriptor (to close) and size, or fd -1 and
+// the error (errno, EISDIR for a folder, kNotRegularFile for any other kind).
+struct OpenedFile {
+  int fd = -1;
+  int error = 0;
+  std::uint64_t size = 0;
+};
+OpenedFile OpenRegularFile(const std::filesystem::path& path);
+
 // A line ends at a carriage return, and a line feed right after it is skipped; a
 // lone line feed also ends a line, so files saved by Linux editors read the same.
 // The last line needs no line end. Readers read a line first and then test AtEnd,

@@ -26,13 +26,22 @@ inline constexpr int kMaxPlayers = 9;
 // The player tables. Each CountedList keeps its count as text in entry 0. The tables
 // grow instead of overflowing, so a block with more than 32 collection lines or 64
 // puzzle records loads and saves whole.
+// The entries of PlayerTotals, by what they count.
+namespace total {
+inline constexpr std::size_t kPlaySeconds = 1;
+inline constexpr std::size_t kWordsFound = 2;
+inline constexpr std::size_t kPuzzlesCompleted = 3;
+inline constexpr std::size_t kErrors = 4;
+}  // namespace total
+
 struct PlayerDb {
   CountedList player_index;        // PlayerIndex: every header line, in file order
   int current_player = 0;          // CurrentPlayer: index into player_index
   CountedList player_collections;  // PlayerCollections: of the player loaded last
   CountedList player_puzzles;      // PlayerPuzzles: of the player loaded last
-  // PlayerTotals: entries 1 to 4 are play seconds, words found, puzzles completed
-  // and errors of the current player; entry 0 is unused.
+  // PlayerTotals: entries 1 to 4 (total::kPlaySeconds to total::kErrors) are play
+  // seconds, words found, puzzles completed and errors of the current player; entry 0
+  // is unused.
   std::array<long long, 5> player_totals{};
 };
 

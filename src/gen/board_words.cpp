@@ -250,6 +250,37 @@ bool BoardWordJudge::LoadTexts(const std::map<std::string, std::string>& files,
   return true;
 }
 
+namespace {
+
+// Whether the synset at offset `at` of data writes lemma in small letters (common
+// is set then); false with error set when no synset begins there.
+bool CommonAt(const std::string& data, std::string_view at, std::string_view lemma, int line,
+              const std::array<std::string, 3>& names, bool& common, std::string& error) {
+  std::uint64_t offset = 0;
+  Number(at, offset);
+  if (offset >= data.size() || (offset > 0 && data[offset - 1] != '\n') ||
+      data.compare(offset, at.size(), at) != 0) {
+    error = names[1] + ": no synset at offset " + std::string(at) + " (named by " + names[0] + ":" +
+            std::to_string(line) + ")";
+    return false;
+  }
+  const std::size_t end = std::min(data.find('\n', offset), data.size());
+  const auto fields = Fields(std::string_view(data).substr(offset, end - offset));
+  std::uint64_t count = 0;
+  if (fields.size() < 4 || !Number(fields[3], count, 16) || fields.size() < 4 + 2 * count) {
+    error = names[1] + ": the synset at offset " + std::string(at) + " is damaged";
+    return false;
+  }
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string_view word = fields[4 + 2 * i];
+    word = word.substr(0, word.find('('));  // an adjective's position marker
+    if (word == lemma) common = true;
+  }
+  return true;
+}
+
+}  // namespace
+
 bool BoardWordJudge::Read(std::size_t part, const std::string& index, const std::string& data,
                           const std::string& exceptions, const std::array<std::string, 3>& names,
                           std::string& error) {
@@ -258,31 +289,6 @@ bool BoardWordJudge::Read(std::size_t part, const std::string& index, const std:
   auto fail = [&](const std::string& reason) {
     error = reason;
     return false;
-  };
-  // Whether the synset at offset writes lemma in small letters; false with error
-  // set when no synset begins there.
-  auto common_at = [&](std::string_view at, std::string_view lemma, int line, bool& common) {
-    std::uint64_t offset = 0;
-    Number(at, offset);
-    if (offset >= data.size() || (offset > 0 && data[offset - 1] != '\n') ||
-        data.compare(offset, at.size(), at) != 0) {
-      error = names[1] + ": no synset at offset " + std::string(at) + " (named by " + names[0] +
-              ":" + std::to_string(line) + ")";
-      return false;
-    }
-    const std::size_t end = std::min(data.find('\n', offset), data.size());
-    const auto fields = Fields(std::string_view(data).substr(offset, end - offset));
-    std::uint64_t count = 0;
-    if (fields.size() < 4 || !Number(fields[3], count, 16) || fields.size() < 4 + 2 * count) {
-      error = names[1] + ": the synset at offset " + std::string(at) + " is damaged";
-      return false;
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-      std::string_view word = fields[4 + 2 * i];
-      word = word.substr(0, word.find('('));  // an adjective's position marker
-      if (word == lemma) common = true;
-    }
-    return true;
   };
   const bool index_read = EachLine(index, [&](std::string_view line, int number) {
     if (line.empty() || line.front() == ' ') return true;  // the licence at the top
@@ -301,7 +307,7 @@ bool BoardWordJudge::Read(std::size_t part, const std::string& index, const std:
       if (!Number(f[i], offset)) {
         return fail(names[0] + ":" + std::to_string(number) + ": not a WordNet index entry");
       }
-      if (!common_at(f[i], f[0], number, common)) return false;
+      if (!CommonAt(data, f[i], f[0], number, names, common, error)) return false;
     }
     out.lemmas[std::string(f[0])] = common;
     return true;

@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 
+#include "data/word_rules.h"
 #include "gen/names.h"
 
 namespace tavrix::gen {
@@ -20,7 +21,7 @@ class KeywordPool {
   KeywordPool(const CataloguePlan& plan, const WordSource& src) : plan_(plan), src_(src) {
     std::set<std::string> avoid(plan.avoid.begin(), plan.avoid.end());
     const WordSet not_keywords = NotKeywords();
-    for (int len = 4; len <= kLongestWord; ++len) {
+    for (int len = kShortestKeyword; len <= kLongestKeyword; ++len) {
       auto& list = free_[len];
       for (auto& w : src.lexicon.WordsOfLength(len, plan.keyword_level)) {
         if (src.deny.Contains(w) || src.noboard.Contains(w) || avoid.count(w) ||
@@ -118,12 +119,9 @@ std::vector<Slot> MakeSlots(const SectionPlan& s) {
   return slots;
 }
 
-bool FillSection(const SectionPlan& s, std::size_t index, const CataloguePlan& plan,
-                 KeywordPool& pool, const WordSource& src, NameRegister& names, BuiltSection& out,
-                 std::string& error) {
-  const std::string what = s.free_play ? "the free-play list" : "collection " + s.name;
-  auto slots = MakeSlots(s);
-  // Keywords the plan asks for take the slot of their length that suits them best.
+// The keywords the plan asks for, each in the slot of its length that suits it best.
+bool PlaceAskedKeywords(const SectionPlan& s, const std::string& what, std::vector<Slot>& slots,
+                        KeywordPool& pool, std::string& error) {
   for (std::size_t k = 0; k < s.keywords.size(); ++k) {
     const std::string& w = s.keywords[k];
     const std::string where =
@@ -153,6 +151,12 @@ bool FillSection(const SectionPlan& s, std::size_t index, const CataloguePlan& p
     best->puzzle = best_p;
     pool.Use(w);
   }
+  return true;
+}
+
+// Every slot still empty gets the candidate nearest its difficulty.
+bool FillSlots(const std::string& what, std::vector<Slot>& slots, KeywordPool& pool,
+               std::string& error) {
   for (auto& slot : slots) {
     if (slot.puzzle) continue;
     auto cands = pool.Candidates(slot.length, slot.target_words);
@@ -169,6 +173,17 @@ bool FillSection(const SectionPlan& s, std::size_t index, const CataloguePlan& p
     }
     slot.puzzle = *best;
     pool.Use(best->keyword);
+  }
+  return true;
+}
+
+bool FillSection(const SectionPlan& s, std::size_t index, const CataloguePlan& plan,
+                 KeywordPool& pool, const WordSource& src, NameRegister& names, BuiltSection& out,
+                 std::string& error) {
+  const std::string what = s.free_play ? "the free-play list" : "collection " + s.name;
+  auto slots = MakeSlots(s);
+  if (!PlaceAskedKeywords(s, what, slots, pool, error) || !FillSlots(what, slots, pool, error)) {
+    return false;
   }
   out.free_play = s.free_play;
   out.name = s.name;

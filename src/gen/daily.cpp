@@ -182,7 +182,7 @@ std::vector<std::vector<std::string>> KeywordClasses(std::vector<std::string> po
 // year of such days. When its class makes no puzzle of the day's difficulty, a
 // day may take the class half the walk away instead: the furthest from the days
 // that have it as their own (more than a year, with two years of days in the
-// shuffle).
+// shuffle); failing that, the classes a quarter of the walk either side of that.
 std::vector<std::vector<std::string>> DayClasses(std::vector<std::vector<std::string>> classes,
                                                  int length, long long days) {
   std::vector<std::vector<std::string>> out;
@@ -196,10 +196,10 @@ std::vector<std::vector<std::string>> DayClasses(std::vector<std::vector<std::st
   }
   const long long n = static_cast<long long>(classes.size());
   const long long step = WeekOf(days) * DaysOfLength(length) + index;
-  for (const long long at : {step, step + n / 2}) {
+  for (const long long at : {step, step + n / 2, step + n / 4, step + 3 * n / 4}) {
     const long long i = ((at % n) + n) % n;
-    if (!out.empty() && out.front() == classes[static_cast<std::size_t>(i)]) break;
-    out.push_back(classes[static_cast<std::size_t>(i)]);
+    const auto& c = classes[static_cast<std::size_t>(i)];
+    if (std::find(out.begin(), out.end(), c) == out.end()) out.push_back(c);
   }
   return out;
 }
@@ -272,10 +272,8 @@ std::optional<Puzzle> PuzzleFromSeed(const Lexicon& words, std::uint64_t seed, i
 
 namespace {
 
-// The day's puzzle as a block. A puzzle that after every try still lies outside
-// its day's band (a few days in a year, by a point or two) is rated at the band's
-// edge, so that the week's ratings never fall.
-void WriteBlock(Puzzle& p, const CalendarDate& date, const DailyShape& shape, DailyPuzzle& out) {
+// The day's puzzle as a block, rated as measured.
+void WriteBlock(Puzzle& p, const CalendarDate& date, DailyPuzzle& out) {
   const long long days = DaysSinceEpoch(date);
   p.name = out.name;
   p.note = "The daily puzzle of " + IsoDateText(date) + ".";
@@ -284,7 +282,7 @@ void WriteBlock(Puzzle& p, const CalendarDate& date, const DailyShape& shape, Da
   p.theme = themes[static_cast<std::size_t>(t < 0 ? t + static_cast<long long>(themes.size()) : t)];
   p.time_limit = 0;
   p.tries = 0;
-  p.difficulty = std::clamp(p.base_difficulty, shape.min_difficulty, shape.max_difficulty);
+  p.difficulty = p.base_difficulty;
   for (const auto& line : PuzzleBlock(p)) {
     out.block += line;
     out.block += "\r\n";
@@ -313,7 +311,7 @@ DailyPuzzle BuildDaily(const Lexicon& words, const std::vector<std::vector<std::
                 " letters tried)";
     return out;
   }
-  WriteBlock(*p, date, shape, out);
+  WriteBlock(*p, date, out);
   return out;
 }
 

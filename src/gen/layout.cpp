@@ -147,6 +147,29 @@ double LayoutScore(const Layout& l, int target) {
          2.0 * std::abs(across - down) - 0.5 * std::abs(l.width - 2 * l.height);
 }
 
+// The words of the grid centred on the board, with their crossings counted.
+Layout OnBoard(const Grid& g) {
+  Layout out;
+  out.height = g.Height();
+  out.width = g.Width();
+  // Centre the layout on the board.
+  const int top = 1 + (kBoardRows - out.height) / 2;
+  const int left = 1 + (kBoardCols - out.width) / 2;
+  for (auto p : g.Words()) {
+    p.row = p.row - g.Top() + top;
+    p.col = p.col - g.Left() + left;
+    out.words.push_back(p);
+  }
+  int letters = 0;
+  for (const auto& p : out.words) letters += static_cast<int>(p.word.size());
+  int cells = 0;
+  for (int r = 0; r < kGridRows; ++r) {
+    for (int c = 0; c < kGridCols; ++c) cells += g.Letter(r, c) != 0 ? 1 : 0;
+  }
+  out.crossings = letters - cells;
+  return out;
+}
+
 std::optional<Layout> OneTry(const LayoutGoal& goal, Rng& rng) {
   Grid g;
   const bool key_down = rng.Below(10) < 3 && goal.keyword.size() <= kBoardRows;
@@ -189,25 +212,7 @@ std::optional<Layout> OneTry(const LayoutGoal& goal, Rng& rng) {
     }
   }
   if (static_cast<int>(g.Words().size()) < goal.min_words) return std::nullopt;
-  Layout out;
-  out.height = g.Height();
-  out.width = g.Width();
-  // Centre the layout on the board.
-  const int top = 1 + (kBoardRows - out.height) / 2;
-  const int left = 1 + (kBoardCols - out.width) / 2;
-  for (auto p : g.Words()) {
-    p.row = p.row - g.Top() + top;
-    p.col = p.col - g.Left() + left;
-    out.words.push_back(p);
-  }
-  int letters = 0;
-  for (const auto& p : out.words) letters += static_cast<int>(p.word.size());
-  int cells = 0;
-  for (int r = 0; r < kGridRows; ++r) {
-    for (int c = 0; c < kGridCols; ++c) cells += g.Letter(r, c) != 0 ? 1 : 0;
-  }
-  out.crossings = letters - cells;
-  return out;
+  return OnBoard(g);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "data/word_rules.h"
 #include "gen/names.h"
 
 namespace tavrix::gen {
@@ -56,153 +57,205 @@ std::string ThemeProblem(const std::string& t) {
 
 }  // namespace
 
+namespace {
+
+using TokenList = std::vector<std::string>;
+
+// The plan file line by line: the lines outside a section, a section's lines and
+// its names; each step false with the error set (file:line: message).
+class PlanReader {
+ public:
+  PlanReader(const std::string& file_name, CataloguePlan& plan, std::string& error)
+      : file_name_(file_name), plan_(plan), error_(error) {}
+
+  bool Line(const std::string& line) {
+    if (in_names_) return NameLine(line);
+    const auto tok = Tokens(line);
+    if (tok.empty()) return true;
+    const std::string& what = tok[0];
+    if (what == "end") {
+      if (!section_) return Fail("\"end\" without a section");
+      if (section_->lengths.empty()) return Fail("the section gives no \"lengths\"");
+      section_ = nullptr;
+      return true;
+    }
+    if (what == "free" || what == "collection") return SectionStart(tok, line);
+    return section_ ? SectionLine(tok) : TopLine(tok);
+  }
+  bool End() {
+    if (in_names_ || section_) {
+      ++line_no_;
+      return Fail("the file ends inside a section (\"end\" missing)");
+    }
+    if (!have_free_) return Fail("the plan has no \"free\" section");
+    return true;
+  }
+  // The next line of the file begins.
+  void NextLine() { ++line_no_; }
+
+ private:
+  bool Fail(const std::string& msg) {
+    error_ = file_name_ + ":" + std::to_string(line_no_) + ": " + msg;
+    return false;
+  }
+  bool NameLine(const std::string& line) {
+    if (line == "end") {
+      in_names_ = false;
+      return true;
+    }
+    if (auto p = NameProblem(line, kMaxNameLength); !p.empty()) {
+      return Fail(p + ": \"" + line + "\"");
+    }
+    section_->names.push_back(line);
+    return true;
+  }
+  bool SectionStart(const TokenList& tok, const std::string& line) {
+    const std::string& what = tok[0];
+    if (section_) return Fail("a section begins before the last one ended");
+    SectionPlan s;
+    s.free_play = what == "free";
+    s.line = line_no_;
+    if (s.free_play) {
+      if (tok.size() != 1) return Fail("\"free\" stands alone on its line");
+      if (have_free_) return Fail("there is one free-play section only");
+      have_free_ = true;
+      plan_.sections.insert(plan_.sections.begin(), s);
+      section_ = &plan_.sections.front();
+      return true;
+    }
+    s.name = Trim(line.substr(what.size()));
+    if (auto p = NameProblem(s.name, kMaxCollectionNameLength); !p.empty()) {
+      return Fail("collection name \"" + s.name + "\": " + p);
+    }
+    for (const auto& other : plan_.sections) {
+      if (!other.free_play && other.name == s.name) {
+        return Fail("a second collection named " + s.name);
+      }
+    }
+    plan_.sections.push_back(s);
+    section_ = &plan_.sections.back();
+    return true;
+  }
+  bool Lengths(const TokenList& tok) {
+    if (tok.size() < 2) return Fail("\"lengths\" needs keyword lengths such as 4x8 5x10");
+    for (std::size_t i = 1; i < tok.size(); ++i) {
+      long long len = 0, times = 1;
+      const auto x = tok[i].find('x');
+      if (!ToInt(tok[i].substr(0, x), len) ||
+          (x != std::string::npos && !ToInt(tok[i].substr(x + 1), times))) {
+        return Fail("not a length: " + tok[i]);
+      }
+      if (len < kShortestKeyword || len > kLongestKeyword) {
+        return Fail("keywords have " + std::to_string(kShortestKeyword) + " to " +
+                    std::to_string(kLongestKeyword) + " letters: " + tok[i]);
+      }
+      if (times < 1 || times > 128) return Fail("a length may repeat 1 to 128 times: " + tok[i]);
+      for (long long k = 0; k < times; ++k) section_->lengths.push_back(static_cast<int>(len));
+    }
+    if (section_->lengths.size() > 128) return Fail("a section holds at most 128 puzzles");
+    return true;
+  }
+  bool SectionLine(const TokenList& tok) {
+    const std::string& what = tok[0];
+    if (what == "names") {
+      if (tok.size() != 1) {
+        return Fail("\"names\" stands alone; the names follow one a line up to \"end\"");
+      }
+      in_names_ = true;
+    } else if (what == "lengths") {
+      return Lengths(tok);
+    } else if (what == "difficulty") {
+      long long a = 0, b = 0;
+      if (tok.size() != 3 || !ToInt(tok[1], a) || !ToInt(tok[2], b) || a < 1 || b > 99 || a > b) {
+        return Fail("\"difficulty\" needs the first and the last puzzle's aim, 1 to 99, rising");
+      }
+      section_->first_difficulty = static_cast<int>(a);
+      section_->last_difficulty = static_cast<int>(b);
+    } else if (what == "theme" || what == "themes") {
+      if (tok.size() < 2) return Fail("\"" + what + "\" needs a theme");
+      for (std::size_t i = 1; i < tok.size(); ++i) {
+        if (auto p = ThemeProblem(tok[i]); !p.empty()) return Fail(p + ": " + tok[i]);
+        section_->themes.push_back(tok[i]);
+      }
+    } else if (what == "keyword") {
+      if (tok.size() != 2 || !IsWord(Upper(tok[1]))) return Fail("\"keyword\" needs one word");
+      section_->keywords.push_back(Upper(tok[1]));
+      section_->keyword_lines.push_back(line_no_);
+    } else {
+      return Fail("unknown line in a section: " + what);
+    }
+    return true;
+  }
+  // A number setting of the plan: tok is "what N".
+  bool Number(const TokenList& tok, long long& v) { return tok.size() == 2 && ToInt(tok[1], v); }
+  bool TopLine(const TokenList& tok) {
+    const std::string& what = tok[0];
+    long long v = 0;
+    if (what == "seed") {
+      if (!Number(tok, v) || v < 0) return Fail("\"seed\" needs a whole number");
+      plan_.seed = static_cast<std::uint64_t>(v);
+    } else if (what == "keyword-level") {
+      if (!Number(tok, v) || (v != 10 && v != 20 && v != 35)) {
+        return Fail("\"keyword-level\" is 10, 20 or 35");
+      }
+      plan_.keyword_level = static_cast<int>(v);
+    } else if (what == "attempts" || what == "candidates") {
+      if (!Number(tok, v) || v < 1 || v > 1000) {
+        return Fail("\"" + what + "\" needs a number from 1 to 1000");
+      }
+      (what == "attempts" ? plan_.attempts : plan_.candidates) = static_cast<int>(v);
+    } else if (what == "limits") {
+      return Limits(tok);
+    } else if (what == "avoid" || what == "deny" || what == "noboard") {
+      auto& list = what == "avoid" ? plan_.avoid : what == "deny" ? plan_.deny : plan_.noboard;
+      for (std::size_t i = 1; i < tok.size(); ++i) {
+        if (!IsWord(Upper(tok[i]))) return Fail("not a word: " + tok[i]);
+        list.push_back(Upper(tok[i]));
+      }
+    } else if (what == "graphics") {
+      if (tok.size() != 2) return Fail("\"graphics\" needs the art file's path");
+      plan_.graphics = tok[1];
+    } else {
+      return Fail("unknown line: " + what);
+    }
+    return true;
+  }
+  bool Limits(const TokenList& tok) {
+    long long from = 0, time = 0, tries = 0;
+    if (tok.size() != 7 || tok[1] != "from" || tok[3] != "time" || tok[5] != "tries" ||
+        !ToInt(tok[2], from) || !ToInt(tok[4], time) || !ToInt(tok[6], tries) || time < 0 ||
+        time > 100 || tries < 0 || tries > 100) {
+      return Fail("\"limits\" reads: limits from D time P tries P (P in percent)");
+    }
+    plan_.limits =
+        LimitRule{static_cast<int>(from), static_cast<int>(time), static_cast<int>(tries)};
+    return true;
+  }
+
+  const std::string& file_name_;
+  CataloguePlan& plan_;
+  std::string& error_;
+  SectionPlan* section_ = nullptr;
+  bool in_names_ = false;
+  bool have_free_ = false;
+  int line_no_ = 0;
+};
+
+}  // namespace
+
 bool ParsePlan(std::istream& in, const std::string& file_name, CataloguePlan& plan,
                std::string& error) {
-  int line_no = 0;
-  SectionPlan* section = nullptr;
-  bool in_names = false;
-  bool have_free = false;
-  auto fail = [&](const std::string& msg) {
-    error = file_name + ":" + std::to_string(line_no) + ": " + msg;
-    return false;
-  };
+  PlanReader reader(file_name, plan, error);
   std::string raw;
   while (std::getline(in, raw)) {
-    ++line_no;
+    reader.NextLine();
     if (!raw.empty() && raw.back() == '\r') raw.pop_back();
     if (auto hash = raw.find('#'); hash != std::string::npos) raw.erase(hash);
     const std::string line = Trim(raw);
     if (line.empty()) continue;
-    if (in_names) {
-      if (line == "end") {
-        in_names = false;
-        continue;
-      }
-      if (auto p = NameProblem(line, kMaxNameLength); !p.empty())
-        return fail(p + ": \"" + line + "\"");
-      section->names.push_back(line);
-      continue;
-    }
-    const auto tok = Tokens(line);
-    if (tok.empty()) continue;
-    const std::string& what = tok[0];
-    auto need = [&](std::size_t n) { return tok.size() >= n + 1; };
-    if (what == "end") {
-      if (!section) return fail("\"end\" without a section");
-      if (section->lengths.empty()) return fail("the section gives no \"lengths\"");
-      section = nullptr;
-      continue;
-    }
-    if (what == "free" || what == "collection") {
-      if (section) return fail("a section begins before the last one ended");
-      SectionPlan s;
-      s.free_play = what == "free";
-      s.line = line_no;
-      if (s.free_play) {
-        if (tok.size() != 1) return fail("\"free\" stands alone on its line");
-        if (have_free) return fail("there is one free-play section only");
-        have_free = true;
-        plan.sections.insert(plan.sections.begin(), s);
-        section = &plan.sections.front();
-      } else {
-        s.name = Trim(line.substr(what.size()));
-        if (auto p = NameProblem(s.name, kMaxCollectionNameLength); !p.empty()) {
-          return fail("collection name \"" + s.name + "\": " + p);
-        }
-        for (const auto& other : plan.sections) {
-          if (!other.free_play && other.name == s.name)
-            return fail("a second collection named " + s.name);
-        }
-        plan.sections.push_back(s);
-        section = &plan.sections.back();
-      }
-      continue;
-    }
-    if (section) {
-      if (what == "names") {
-        if (tok.size() != 1)
-          return fail("\"names\" stands alone; the names follow one a line up to \"end\"");
-        in_names = true;
-      } else if (what == "lengths") {
-        if (!need(1)) return fail("\"lengths\" needs keyword lengths such as 4x8 5x10");
-        for (std::size_t i = 1; i < tok.size(); ++i) {
-          long long len = 0, times = 1;
-          const auto x = tok[i].find('x');
-          if (!ToInt(tok[i].substr(0, x), len) ||
-              (x != std::string::npos && !ToInt(tok[i].substr(x + 1), times))) {
-            return fail("not a length: " + tok[i]);
-          }
-          if (len < 4 || len > 7) return fail("keywords have 4 to 7 letters: " + tok[i]);
-          if (times < 1 || times > 128)
-            return fail("a length may repeat 1 to 128 times: " + tok[i]);
-          for (long long k = 0; k < times; ++k) section->lengths.push_back(static_cast<int>(len));
-        }
-        if (section->lengths.size() > 128) return fail("a section holds at most 128 puzzles");
-      } else if (what == "difficulty") {
-        long long a = 0, b = 0;
-        if (tok.size() != 3 || !ToInt(tok[1], a) || !ToInt(tok[2], b) || a < 1 || b > 99 || a > b) {
-          return fail("\"difficulty\" needs the first and the last puzzle's aim, 1 to 99, rising");
-        }
-        section->first_difficulty = static_cast<int>(a);
-        section->last_difficulty = static_cast<int>(b);
-      } else if (what == "theme" || what == "themes") {
-        if (!need(1)) return fail("\"" + what + "\" needs a theme");
-        for (std::size_t i = 1; i < tok.size(); ++i) {
-          if (auto p = ThemeProblem(tok[i]); !p.empty()) return fail(p + ": " + tok[i]);
-          section->themes.push_back(tok[i]);
-        }
-      } else if (what == "keyword") {
-        if (tok.size() != 2 || !IsWord(Upper(tok[1]))) return fail("\"keyword\" needs one word");
-        section->keywords.push_back(Upper(tok[1]));
-        section->keyword_lines.push_back(line_no);
-      } else {
-        return fail("unknown line in a section: " + what);
-      }
-      continue;
-    }
-    long long v = 0;
-    if (what == "seed") {
-      if (tok.size() != 2 || !ToInt(tok[1], v) || v < 0)
-        return fail("\"seed\" needs a whole number");
-      plan.seed = static_cast<std::uint64_t>(v);
-    } else if (what == "keyword-level") {
-      if (tok.size() != 2 || !ToInt(tok[1], v) || (v != 10 && v != 20 && v != 35)) {
-        return fail("\"keyword-level\" is 10, 20 or 35");
-      }
-      plan.keyword_level = static_cast<int>(v);
-    } else if (what == "attempts" || what == "candidates") {
-      if (tok.size() != 2 || !ToInt(tok[1], v) || v < 1 || v > 1000) {
-        return fail("\"" + what + "\" needs a number from 1 to 1000");
-      }
-      (what == "attempts" ? plan.attempts : plan.candidates) = static_cast<int>(v);
-    } else if (what == "limits") {
-      long long from = 0, time = 0, tries = 0;
-      if (tok.size() != 7 || tok[1] != "from" || tok[3] != "time" || tok[5] != "tries" ||
-          !ToInt(tok[2], from) || !ToInt(tok[4], time) || !ToInt(tok[6], tries) || time < 0 ||
-          time > 100 || tries < 0 || tries > 100) {
-        return fail("\"limits\" reads: limits from D time P tries P (P in percent)");
-      }
-      plan.limits =
-          LimitRule{static_cast<int>(from), static_cast<int>(time), static_cast<int>(tries)};
-    } else if (what == "avoid" || what == "deny" || what == "noboard") {
-      auto& list = what == "avoid" ? plan.avoid : what == "deny" ? plan.deny : plan.noboard;
-      for (std::size_t i = 1; i < tok.size(); ++i) {
-        if (!IsWord(Upper(tok[i]))) return fail("not a word: " + tok[i]);
-        list.push_back(Upper(tok[i]));
-      }
-    } else if (what == "graphics") {
-      if (tok.size() != 2) return fail("\"graphics\" needs the art file's path");
-      plan.graphics = tok[1];
-    } else {
-      return fail("unknown line: " + what);
-    }
+    if (!reader.Line(line)) return false;
   }
-  if (in_names || section) {
-    ++line_no;
-    return fail("the file ends inside a section (\"end\" missing)");
-  }
-  if (!have_free) return fail("the plan has no \"free\" section");
-  return true;
+  return reader.End();
 }
 
 void AddPlanWords(const CataloguePlan& plan, WordSet& deny, WordSet& noboard) {

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/word_rules.h"
+
 namespace tavrix::gen {
 
 namespace {
@@ -66,7 +68,7 @@ std::vector<std::string> AcceptedWords(const WordSource& src, const std::string&
 std::optional<Puzzle> BuildPuzzle(const WordSource& src, const std::string& keyword,
                                   int target_words, int attempts, Rng& rng, int board_level) {
   const int n = static_cast<int>(keyword.size());
-  if (n < 4 || n > kLongestWord) return std::nullopt;
+  if (n < kShortestKeyword || n > kLongestKeyword) return std::nullopt;
   if (src.deny.Contains(keyword) || src.noboard.Contains(keyword)) return std::nullopt;
   // A keyword stands on the board: no spelling of some varieties only.
   if (src.lexicon.Level(keyword) > 0 && src.lexicon.BoardLevel(keyword) == 0) return std::nullopt;

@@ -2,6 +2,7 @@
 #include "gen/word_lists.h"
 
 #include <algorithm>
+#include <functional>
 #include <system_error>
 
 namespace tavrix::gen {
@@ -34,6 +35,30 @@ bool SpelledFrom(std::string_view word, std::string_view keyword) {
   }
   return true;
 }
+
+namespace {
+
+// Each variant spelling of the SCOWL lists up to max_size, with the size of its list.
+bool ReadVariants(const std::filesystem::path& dir, int max_size,
+                  const std::function<void(std::string_view, int)>& take, std::string& error) {
+  for (int size : kScowlSizes) {
+    if (size > max_size) break;
+    for (const char* variety : kVariantLists) {
+      for (int kind = 1; kind <= kVariantKinds; ++kind) {
+        const auto path = dir / (std::string(variety) + "variant_" + std::to_string(kind) +
+                                 "-words." + std::to_string(size));
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) continue;
+        const bool variants_read = ReadTextLines(
+            path, kMaxScowlListBytes, [&](std::string_view w) { take(w, size); }, error);
+        if (!variants_read) return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
 
 bool Lexicon::LoadScowl(const std::filesystem::path& dir, int max_size, std::string& error) {
   // The smallest size at which each list names a word: the common list first, then
@@ -82,21 +107,8 @@ bool Lexicon::LoadScowl(const std::filesystem::path& dir, int max_size, std::str
     Add(w, level, std::max(board, 0));
   }
   // Variant spellings: welcome in a bag at their size, never on a board.
-  for (int size : kScowlSizes) {
-    if (size > max_size) break;
-    for (const char* variety : kVariantLists) {
-      for (int kind = 1; kind <= kVariantKinds; ++kind) {
-        const auto path = dir / (std::string(variety) + "variant_" + std::to_string(kind) +
-                                 "-words." + std::to_string(size));
-        std::error_code ec;
-        if (!std::filesystem::exists(path, ec)) continue;
-        const bool variants_read = ReadTextLines(
-            path, kMaxScowlListBytes, [&](std::string_view w) { Add(w, size, 0); }, error);
-        if (!variants_read) return false;
-      }
-    }
-  }
-  return true;
+  return ReadVariants(
+      dir, max_size, [this](std::string_view w, int size) { Add(w, size, 0); }, error);
 }
 
 void Lexicon::KeepOffBoards(std::string_view word) {

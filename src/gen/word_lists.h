@@ -15,14 +15,15 @@
 #include <utility>
 #include <vector>
 
+#include "data/word_rules.h"
 #include "gen/text_file.h"
 
 namespace tavrix::gen {
 
 // SCOWL sizes in increasing order; a word's level is the smallest size that lists it.
 inline constexpr std::array<int, 7> kScowlSizes = {10, 20, 35, 40, 50, 55, 60};
-inline constexpr int kShortestWord = 3;
-inline constexpr int kLongestWord = 7;
+// The words a puzzle is built of: kShortestWord to kLongestKeyword letters.
+inline constexpr int kLongestWord = kLongestKeyword;
 // The English varieties whose spellings a puzzle accepts. SCOWL lists the spellings
 // they share as english-words.N and each variety's own as VARIETY-words.N.
 inline constexpr std::array<const char*, 5> kVarieties = {"american", "british", "british_z",

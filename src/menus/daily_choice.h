@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "data/daily_record.h"
-#include "menus/game_select.h"
+#include "menus/game_select_context.h"
 
 namespace tavrix {
 

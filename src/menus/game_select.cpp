@@ -64,11 +64,12 @@ void DrawMenu(GameSelectContext& ctx) {
                 ": " + DateText(FieldText(header, PlayerField::kCreated)));
   WriteLabelled(con, ml::kLastPlayedRow, "Last played",
                 ": " + DateText(FieldText(header, PlayerField::kLastPlayed)));
-  WriteLabelled(con, ml::kPlayTimeRow, "Play time", ": " + DurationText(db.player_totals[1]));
+  WriteLabelled(con, ml::kPlayTimeRow, "Play time",
+                ": " + DurationText(db.player_totals[total::kPlaySeconds]));
   WriteLabelled(con, ml::kWordsRow, "Found a word", ":");
-  con.WriteNumber(db.player_totals[2]);
+  con.WriteNumber(db.player_totals[total::kWordsFound]);
   WriteLabelled(con, ml::kCompletedRow, "Completed a Puzzle", ":");
-  con.WriteNumber(db.player_totals[3]);
+  con.WriteNumber(db.player_totals[total::kPuzzlesCompleted]);
   DrawDailyRows(ctx);
 }
 

@@ -2,6 +2,7 @@
 #include "menus/player_menu.h"
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,7 @@
 #include "console/keys.h"
 #include "console/layouts/backdrop_layout.h"
 #include "console/layouts/player_menu_layout.h"
+#include "console/screen_loop.h"
 #include "console/screen_parts.h"
 #include "data/art.h"
 #include "data/date_text.h"
@@ -67,6 +69,48 @@ bool EditName(std::string& name, const std::string& key) {
   return true;
 }
 
+// What ends a name field: Escape, Enter, or F3 (delete) where the field offers it.
+enum class NameEnd { kCancel, kSave, kDelete };
+
+const KeyTable<NameEnd>& NameKeys() {
+  static const KeyTable<NameEnd> keys{{Key::kEscape, NameEnd::kCancel},
+                                      {Key::kEnter, NameEnd::kSave},
+                                      {Key::kF3, NameEnd::kDelete}};
+  return keys;
+}
+
+// A name field at `at`: every other key edits the name (Backspace, or a character
+// it accepts) until a key of NameKeys ends it.
+class NameField : public LoopScreen {
+ public:
+  NameField(Console& con, Place at, std::string& name, bool can_delete)
+      : con_(con), at_(at), name_(name), can_delete_(can_delete) {}
+  Step Handle(const Event& e, std::optional<int>) override {
+    if (!e.IsKey()) return Step::kStay;
+    const std::optional<NameEnd> end = NameKeys().Find(e.key);
+    if (end && (*end != NameEnd::kDelete || can_delete_)) {
+      ended = *end;
+      return Step::kDone;
+    }
+    if (EditName(name_, e.key)) DrawNameField(con_, at_, name_);
+    return Step::kStay;
+  }
+  NameEnd ended = NameEnd::kCancel;
+
+ private:
+  Console& con_;
+  Place at_;
+  std::string& name_;
+  bool can_delete_;
+};
+
+// Runs the name field until Escape, Enter or (where it is offered) F3.
+NameEnd EnterName(Io& io, Place at, std::string& name, bool can_delete) {
+  NameField field(io.screen, at, name, can_delete);
+  RunTextScreen(io, field);
+  return field.ended;
+}
+
 int PlayerCount(const PlayerDb& db) { return FileNumber(db.player_index[0]); }
 
 std::string Today(Io& io) { return MakeDateStamp(io.clock); }
@@ -89,6 +133,97 @@ void SaveOrKeep(PlayerMenuContext& ctx, PlayerDb& changed) {
 
 // How a key ended a wait in the menu's selection loop.
 enum class Choice { kRedraw, kIgnored, kLeave };
+
+// What the menu's keys do. Letters stand in for the function keys that some
+// terminals keep for themselves: N for F1, E for F2, R for F5, H and ? for F10.
+enum class PlayerAction { kUp, kDown, kQuit, kChoose, kCreate, kEdit, kStatistics, kHelp };
+
+const KeyTable<PlayerAction>& PlayerKeys() {
+  static const KeyTable<PlayerAction> keys = [] {
+    KeyTable<PlayerAction> k{{Key::kEscape, PlayerAction::kQuit},
+                             {Key::kEnter, PlayerAction::kChoose},
+                             {Key::kF1, PlayerAction::kCreate},
+                             {"N", PlayerAction::kCreate},
+                             {"n", PlayerAction::kCreate},
+                             {Key::kF2, PlayerAction::kEdit},
+                             {"E", PlayerAction::kEdit},
+                             {"e", PlayerAction::kEdit},
+                             {Key::kF5, PlayerAction::kStatistics},
+                             {"R", PlayerAction::kStatistics},
+                             {"r", PlayerAction::kStatistics},
+                             {Key::kF10, PlayerAction::kHelp},
+                             {"H", PlayerAction::kHelp},
+                             {"h", PlayerAction::kHelp},
+                             {"?", PlayerAction::kHelp}};
+    k.With(kMenuUpKeys, PlayerAction::kUp).With(kMenuDownKeys, PlayerAction::kDown);
+    return k;
+  }();
+  return keys;
+}
+
+// The marker over the listed players, which wraps round; a click on a player moves
+// it there, a click on the marked one is Enter; the mouse wheel is Up and Down.
+// Every other action goes to act, which says whether the menu is done.
+class PlayerList : public LoopScreen {
+ public:
+  PlayerList(Console& con, int n, std::function<Choice(PlayerAction, int)> act)
+      : con_(con), n_(n), act_(std::move(act)) {}
+  void Draw() override { Mark(); }
+  Step Handle(const Event& e, std::optional<int> region) override {
+    std::optional<PlayerAction> action;
+    if (e.IsKey()) action = PlayerKeys().Find(e.key);
+    if (e.IsMouse() && e.action == MouseAction::kWheelUp) action = PlayerAction::kUp;
+    if (e.IsMouse() && e.action == MouseAction::kWheelDown) action = PlayerAction::kDown;
+    if (e.IsClick() && region) {
+      if (*region == s_) {
+        action = PlayerAction::kChoose;
+      } else {
+        p_ = s_;
+        s_ = *region;
+      }
+    }
+    if (action == PlayerAction::kUp || action == PlayerAction::kDown) {
+      p_ = s_;
+      s_ += action == PlayerAction::kUp ? -1 : 1;
+    } else if (action) {
+      choice = act_(*action, s_);
+      if (choice != Choice::kIgnored) return Step::kDone;
+    }
+    Mark();
+    return Step::kStay;
+  }
+  std::vector<Region> Regions() const override {
+    std::vector<Region> regions;
+    for (int i = 1; i <= n_; ++i) {
+      regions.push_back(
+          {pl::kListRow + i, pl::kListColumn, pl::kListRow + i, pl::kListLastColumn, i});
+    }
+    return regions;
+  }
+  Choice choice = Choice::kIgnored;
+
+ private:
+  void Mark() {
+    for (;;) {
+      if (s_ != p_) {
+        con_.MoveTo(pl::kListRow + p_, pl::kMarkerColumn);
+        con_.Write(" ");
+      }
+      if (s_ >= 1 && s_ <= n_) break;
+      if (s_ > n_) s_ = 1;
+      if (s_ < 1) s_ = n_;
+    }
+    con_.SetColour(colour::kResting);
+    con_.MoveTo(pl::kListRow + s_, pl::kMarkerColumn);
+    con_.WriteChar(glyph::kPointer);
+  }
+
+  Console& con_;
+  int n_;
+  std::function<Choice(PlayerAction, int)> act_;
+  int s_ = 1;
+  int p_ = 1;
+};
 
 class PlayerScreens {
  public:
@@ -116,8 +251,8 @@ class PlayerScreens {
   // The selection loop over n listed players: kLeave with result set, or kRedraw
   // with next set when the menu must be drawn again.
   Choice Select(int n, ScreenResult& result, Next& next);
-  // Acts on a key that is not a move; kLeave when the menu returns result.
-  Choice Act(const std::string& key, int s, ScreenResult& result, Next& next);
+  // Acts on what is not a move; kLeave when the menu returns result.
+  Choice Act(PlayerAction action, int s, ScreenResult& result, Next& next);
 
   PlayerMenuContext& ctx_;
   Console& con_;
@@ -181,72 +316,50 @@ ScreenResult PlayerScreens::Run() {
 }
 
 Choice PlayerScreens::Select(int n, ScreenResult& result, Next& next) {
-  int s = 1, p = 1;
-  for (;;) {
-    if (s != p) {
-      con_.MoveTo(pl::kListRow + p, pl::kMarkerColumn);
-      con_.Write(" ");
-    }
-    if (s < 1 || s > n) {
-      if (s > n) s = 1;
-      if (s < 1) s = n;
-      continue;
-    }
-    con_.SetColour(colour::kResting);
-    con_.MoveTo(pl::kListRow + s, pl::kMarkerColumn);
-    con_.WriteChar(glyph::kPointer);
-    const std::string key = WaitKey(ctx_.io);
-    if (key == Key::kUp || key == "W" || key == "w" || key == "8") {
-      p = s;
-      --s;
-    } else if (key == Key::kDown || key == "S" || key == "s" || key == "2") {
-      p = s;
-      ++s;
-    } else if (const Choice c = Act(key, s, result, next); c != Choice::kIgnored) {
-      return c;
-    }
-  }
+  PlayerList list(con_, n,
+                  [&](PlayerAction action, int s) { return Act(action, s, result, next); });
+  RunScreen(ctx_.io, list);
+  return list.choice;
 }
 
-// Letters stand in for the function keys that some terminals keep for
-// themselves: N for F1, E for F2, R for F5, H and ? for F10.
-Choice PlayerScreens::Act(const std::string& key, int s, ScreenResult& result, Next& next) {
-  if (key == Key::kEscape) {
-    result = EndProgram(con_, std::string(kThanks));
-    return Choice::kLeave;
-  }
-  if (key == Key::kEnter) {
-    ClearRegion(con_, backdrop_layout::kMenuArea);
-    WriteAt(con_, pl::kPleaseWait, "Please Wait..", colour::kKeyName);
-    con_.SetColour(colour::kResting);
-    ctx_.io.display.Show();  // seen while the player's block loads
-    ctx_.players.current_player = s;
-    result = GoTo(Go::kPlayerChosen);
-    return Choice::kLeave;
-  }
-  if (key == Key::kF1 || key == "N" || key == "n") {
-    Create(false, false);
-    next = Next::kFullRedraw;
-    return Choice::kRedraw;
-  }
-  if (key == Key::kF2 || key == "E" || key == "e") {
-    if (auto failure = LoadPlayer(ctx_.players, ctx_.dir, s)) {
-      // A rename would save tables that are not the player's.
-      ShowSaveError(ctx_.io, *failure);
+Choice PlayerScreens::Act(PlayerAction action, int s, ScreenResult& result, Next& next) {
+  switch (action) {
+    case PlayerAction::kQuit:
+      result = EndProgram(con_, std::string(kThanks));
+      return Choice::kLeave;
+    case PlayerAction::kChoose:
+      ClearRegion(con_, backdrop_layout::kMenuArea);
+      WriteAt(con_, pl::kPleaseWait, "Please Wait..", colour::kKeyName);
+      con_.SetColour(colour::kResting);
+      ctx_.io.display.Show();  // seen while the player's block loads
+      ctx_.players.current_player = s;
+      result = GoTo(Go::kPlayerChosen);
+      return Choice::kLeave;
+    case PlayerAction::kCreate:
+      Create(false, false);
       next = Next::kFullRedraw;
       return Choice::kRedraw;
-    }
-    DrawBackdrop(con_);
-    next = Edit(s);
-    return Choice::kRedraw;
+    case PlayerAction::kEdit:
+      if (auto failure = LoadPlayer(ctx_.players, ctx_.dir, s)) {
+        // A rename would save tables that are not the player's.
+        ShowSaveError(ctx_.io, *failure);
+        next = Next::kFullRedraw;
+        return Choice::kRedraw;
+      }
+      DrawBackdrop(con_);
+      next = Edit(s);
+      return Choice::kRedraw;
+    case PlayerAction::kStatistics:
+    case PlayerAction::kHelp:
+      // Both screens leave the whole screen to be redrawn when the menu comes back.
+      ctx_.player_menu_mode = PlayerMenuMode::kLaterVisit;
+      result = GoTo(action == PlayerAction::kStatistics ? Go::kStatistics : Go::kHelp);
+      return Choice::kLeave;
+    case PlayerAction::kUp:
+    case PlayerAction::kDown:
+      break;
   }
-  // Both screens leave the whole screen to be redrawn when the menu comes back.
-  const bool statistics = key == Key::kF5 || key == "R" || key == "r";
-  const bool help = key == Key::kF10 || key == "H" || key == "h" || key == "?";
-  if (!statistics && !help) return Choice::kIgnored;
-  ctx_.player_menu_mode = PlayerMenuMode::kLaterVisit;
-  result = GoTo(statistics ? Go::kStatistics : Go::kHelp);
-  return Choice::kLeave;
+  return Choice::kIgnored;
 }
 
 void PlayerScreens::DrawCreateForm(bool quit_on_escape) {
@@ -294,18 +407,13 @@ Created PlayerScreens::Create(bool first_run, bool quit_on_escape) {
   std::string name;
   DrawNameField(con_, pl::kNewName, name);
   for (;;) {
-    const std::string key = WaitTextKey(io);
-    if (key == Key::kEscape) {
+    if (EnterName(io, pl::kNewName, name, false) == NameEnd::kCancel) {
       if (quit_on_escape) return Created::kQuit;
       con_.SetColour(colour::kResting);
       return Created::kNo;
     }
-    if (key == Key::kEnter) {
-      const std::string trimmed(TrimBlanks(name));
-      if (!trimmed.empty()) return SaveNewPlayer(first_run, c, trimmed);
-      continue;
-    }
-    if (EditName(name, key)) DrawNameField(con_, pl::kNewName, name);
+    const std::string trimmed(TrimBlanks(name));
+    if (!trimmed.empty()) return SaveNewPlayer(first_run, c, trimmed);
   }
 }
 
@@ -386,27 +494,24 @@ Next PlayerScreens::Edit(int s) {
   std::string name = current;
   DrawNameField(con_, pl::kEditName, name);
   for (;;) {
-    const std::string key = WaitTextKey(ctx_.io);
-    if (key == Key::kEscape) return Next::kMenuDrawing;
-    if (key == Key::kF3) {
+    const NameEnd end = EnterName(ctx_.io, pl::kEditName, name, true);
+    if (end == NameEnd::kCancel) return Next::kMenuDrawing;
+    if (end == NameEnd::kDelete) {
       if (ConfirmDelete(s)) return Next::kFullRedraw;
       continue;
     }
-    if (key == Key::kEnter) {
-      const std::string trimmed(TrimBlanks(name));
-      if (trimmed.empty() || trimmed == current) return Next::kMenuDrawing;
-      if (TellIfTaken(trimmed)) {
-        name = current;
-        DrawNameField(con_, pl::kEditName, name);
-        continue;
-      }
-      PlayerDb changed = ctx_.players;
-      changed.player_index.Set(s, RenamedHeader(changed.player_index[s], trimmed));
-      changed.current_player = s;
-      SaveOrKeep(ctx_, changed);
-      return Next::kMenuDrawing;
+    const std::string trimmed(TrimBlanks(name));
+    if (trimmed.empty() || trimmed == current) return Next::kMenuDrawing;
+    if (TellIfTaken(trimmed)) {
+      name = current;
+      DrawNameField(con_, pl::kEditName, name);
+      continue;
     }
-    if (EditName(name, key)) DrawNameField(con_, pl::kEditName, name);
+    PlayerDb changed = ctx_.players;
+    changed.player_index.Set(s, RenamedHeader(changed.player_index[s], trimmed));
+    changed.current_player = s;
+    SaveOrKeep(ctx_, changed);
+    return Next::kMenuDrawing;
   }
 }
 

@@ -9,7 +9,7 @@
 
 #include "data/catalogue.h"
 #include "data/text_table.h"
-#include "menus/game_select.h"
+#include "menus/game_select_context.h"
 
 namespace tavrix {
 

@@ -34,7 +34,7 @@ bool Drawn(const WordEntry& word) { return word.IsBoardWord() && word.HasCells()
 void DrawWordCells(Console& con, const ThemeColours& theme, const WordEntry& word, bool covered) {
   if (!word.IsBoardWord()) return;
   // A board word takes the board colours even when it has no cells to draw.
-  const Colour board = BoardColour(theme);
+  const Colour board = theme.Board();
   if (board.fg != board.bg) con.SetColour(board);
   if (!word.HasCells()) return;
   const int n = static_cast<int>(word.text.size());

@@ -12,6 +12,7 @@
 #include "console/extension_line.h"
 #include "console/input.h"
 #include "console/keys.h"
+#include "console/screen_loop.h"
 #include "console/screen_parts.h"
 #include "data/art.h"
 #include "data/daily_record.h"
@@ -73,16 +74,72 @@ std::vector<PuzzleWord> PuzzleWords(const WordTable& table) {
   return words;
 }
 
+const std::string kKeyY = "Y";
+const std::string kKeyR = "R";
+const std::string kKeyS = "S";
+const std::string kKeyW = "W";
+
+// The texts by which the end screens name a key, and that key: a click on one of
+// them presses it (any key, where a text asks for any).
+struct NamedKey {
+  std::string_view text;
+  const std::string* key;
+};
+const NamedKey kNamedKeys[] = {
+    {"Press; Y for next puzzle", &kKeyY},
+    {"R to retry this puzzle", &kKeyR},
+    {"Press Y to play the next puzzle", &kKeyY},
+    {"Press ESC to return to the menu", &Key::kEscape},
+    {"S to share the result", &kKeyS},
+    {"Press Y to Retry", &kKeyY},
+    {"Any other key returns to menu", &Key::kEscape},
+    {kWordsKeyText, &kKeyW},
+    {"Press any key to continue..", &Key::kEnter},
+    {"Any key to to continue", &Key::kEnter},
+    {"Press a key..", &Key::kEnter},
+};
+
+// An end screen waiting for its key: a key, or a click on a text that names one.
+class EndKeyWait : public LoopScreen {
+ public:
+  explicit EndKeyWait(const Console& con) : con_(con) {}
+  Step Handle(const Event& e, std::optional<int> region) override {
+    if (e.IsKey()) {
+      key = e.key;
+    } else if (e.IsClick() && region) {
+      key = *kNamedKeys[static_cast<std::size_t>(*region)].key;
+    } else {
+      return Step::kStay;
+    }
+    return Step::kDone;
+  }
+  std::vector<Region> Regions() const override {
+    std::vector<Region> regions;
+    for (std::size_t i = 0; i < std::size(kNamedKeys); ++i) {
+      const auto at = TextRegion(con_, kNamedKeys[i].text, static_cast<int>(i));
+      if (at) regions.push_back(*at);
+    }
+    return regions;
+  }
+  std::string key;
+
+ private:
+  const Console& con_;
+};
+
 // Waits for a key of an end screen. W shows the puzzle's words (where the program
-// can), then the screen is drawn again and the wait goes on: so W is the one key
-// that an end screen waiting for any key does not take. Any other key is returned.
-std::string WaitEndKey(PlayContext& ctx, const PlaySession& game,
-                       const std::function<void()>& redraw) {
+// can) over the screen, which is put back as it was and the wait goes on: so W is
+// the one key that an end screen waiting for any key does not take. Any other key
+// is returned.
+std::string WaitEndKey(PlayContext& ctx, const PlaySession& game) {
+  Console& con = ctx.io.screen;
   for (;;) {
-    std::string key = WaitKey(ctx.io);
-    if (!ctx.show_words || (key != "W" && key != "w")) return key;
+    EndKeyWait wait(con);
+    RunScreen(ctx.io, wait);
+    if (!ctx.show_words || (wait.key != "W" && wait.key != "w")) return wait.key;
+    const Console below = con;
     ctx.show_words(PuzzleWords(game.Words()));
-    redraw();
+    con.PutBack(below);
   }
 }
 
@@ -255,14 +312,12 @@ void DrawShareLine(Console& con, const std::string& text) {
   WriteOnBlankRow(con, {at.row}, at.col, text.substr(0, kLastColumn - at.col + 1), colour::kBright);
 }
 
-// Waits for the key that the completion screen's state takes; redraw draws the
-// screen again after the puzzle's words were shown.
+// Waits for the key that the completion screen's state takes.
 ScreenResult CompletionKeys(PlayContext& ctx, const LoadedPuzzle& puzzle, const PlaySession& game,
-                            EndState state, const std::function<void()>& redraw,
-                            std::string& shared) {
+                            EndState state, std::string& shared) {
   Console& con = ctx.io.screen;
   for (;;) {
-    const std::string key = WaitEndKey(ctx, game, redraw);
+    const std::string key = WaitEndKey(ctx, game);
     switch (state) {
       case EndState::kNextFreePlay:
         if (key == Key::kEscape) return BackToMenu(con);
@@ -354,14 +409,6 @@ void DrawEnding(PlayContext& ctx, const LoadedPuzzle& puzzle, Completion& done) 
   WordsKeyLine(ctx, el::kCompletionWordsRows, el::kCompletionWordsColumn);
 }
 
-void RedrawCompletion(PlayContext& ctx, const LoadedPuzzle& puzzle, const PlaySession& game,
-                      Completion& done) {
-  CompletionPicture(ctx);
-  DrawSummary(ctx.io.screen, game, done.marks);
-  DrawEnding(ctx, puzzle, done);
-  if (!done.shared.empty()) DrawShareLine(ctx.io.screen, done.shared);
-}
-
 }  // namespace
 
 ScreenResult PuzzleComplete(PlayContext& ctx, const LoadedPuzzle& puzzle, const PlaySession& game) {
@@ -377,18 +424,16 @@ ScreenResult PuzzleComplete(PlayContext& ctx, const LoadedPuzzle& puzzle, const 
     if (done.progressed) PlayTune(ctx.tunes, ctx.io.sound, tune::kUnlocked);
     Select(ctx.selection, *puzzle.next);
   }
-  std::function<void()> redraw = [&] { RedrawCompletion(ctx, puzzle, game, done); };
   // Keys typed before the summary could be seen were meant for the play screen.
   DropWaitingKeys(ctx.io);
   if (done.state == EndState::kLastInCollection && done.progressed) {
     // The collection has just been completed: a key, then the congratulations.
-    WaitEndKey(ctx, game, redraw);
+    WaitEndKey(ctx, game);
     DrawCongratulations(ctx, puzzle.collection);
     PlayTuneRegardless(ctx.tunes, ctx.io.sound, tune::kCollectionDone);
-    redraw = [&] { DrawCongratulations(ctx, puzzle.collection); };
     DropWaitingKeys(ctx.io);
   }
-  return CompletionKeys(ctx, puzzle, game, done.state, redraw, done.shared);
+  return CompletionKeys(ctx, puzzle, game, done.state, done.shared);
 }
 
 namespace {
@@ -478,7 +523,7 @@ ScreenResult PuzzleFailed(PlayContext& ctx, const PlaySession& game, FailReason 
   DrawFailure(ctx, game, reason, [&] { ApplyFailure(store, game); });
   // Keys typed before the failure could be seen were meant for the play screen.
   DropWaitingKeys(ctx.io);
-  const std::string key = WaitEndKey(ctx, game, [&] { DrawFailure(ctx, game, reason, {}); });
+  const std::string key = WaitEndKey(ctx, game);
   if (key == "Y" || key == "y") {
     DrawBackdrop(ctx.io.screen);
     return GoTo(Go::kPlayNow);

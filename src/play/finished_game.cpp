@@ -18,19 +18,19 @@ void Save(PlayerStore& store) {
 
 void CountInTotals(PlayerDb& players, const Judgement& judgement) {
   auto& totals = players.player_totals;
-  if (judgement.Invalid()) totals[4] += 1;
-  if (judgement.Accepted()) totals[2] += 1;
+  if (judgement.Invalid()) totals[total::kErrors] += 1;
+  if (judgement.Accepted()) totals[total::kWordsFound] += 1;
 }
 
 void CountInTotals(PlayerDb& players, const HintResult& hint) {
-  if (hint.Given() && !hint.free) players.player_totals[4] += 1;
+  if (hint.Given() && !hint.free) players.player_totals[total::kErrors] += 1;
 }
 
 std::string ApplyCompletion(PlayerStore& store, const LoadedPuzzle& puzzle,
                             const PlaySession& game) {
   PlayerDb& db = store.players;
-  db.player_totals[1] += game.ElapsedSeconds();
-  db.player_totals[3] += 1;
+  db.player_totals[total::kPlaySeconds] += game.ElapsedSeconds();
+  db.player_totals[total::kPuzzlesCompleted] += 1;
   UpdatePlayerHeader(db, store.clock);
   std::string marks =
       UpdatePuzzleRecord(db, puzzle.name, game.Result(), MakeTimeStamp(store.clock));
@@ -47,7 +47,7 @@ bool ApplyCollectionProgress(PlayerStore& store, const LoadedPuzzle& puzzle) {
 
 void ApplyFailure(PlayerStore& store, const PlaySession& game) {
   PlayerDb& db = store.players;
-  db.player_totals[1] += game.ElapsedSeconds();
+  db.player_totals[total::kPlaySeconds] += game.ElapsedSeconds();
   UpdatePlayerHeader(db, store.clock);
   Save(store);
 }

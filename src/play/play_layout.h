@@ -1,4 +1,4 @@
-// Where the play screen's parts stand, and the roles of a puzzle's theme colours.
+// Where the play screen's parts stand, its own colours and a hinted letter's colour.
 // Plain numbers, one table for the screen, so that a part is moved in one place.
 #pragma once
 
@@ -82,29 +82,19 @@ inline constexpr Colour kFeedbackRefused = colour::kKeyName;
 inline constexpr Colour kFeedbackNote = colour::kResting;
 }  // namespace play_colour
 
-// The roles of a puzzle's theme colours: the frame, the board's cells and typed
-// letters, and the background decoration, which is drawn as its mode says.
-inline Colour FrameColour(const ThemeColours& t) { return {t[1], t[2]}; }
-inline Colour BoardColour(const ThemeColours& t) { return {t[3], t[4]}; }
-inline Colour DecorationColour(const ThemeColours& t) { return {t[6], t[7]}; }
 // A letter shown by a hint: on the board's background, in a foreground that
 // stands out from the board's letters (yellow on a dark background, blue on a
 // light one, another colour where the board's letters already have that one). A
 // monochrome display shows brightness only: there it is the board's foreground
 // with the other brightness (bold where the letters are not, and the reverse).
 inline Colour HintColour(const ThemeColours& t, bool mono) {
-  const Colour board = BoardColour(t);
+  const Colour board = t.Board();
   if (mono) return {board.fg ^ 8, board.bg};
   const int bg = board.bg & 7;
-  const bool light = bg == 2 || bg == 3 || bg == 6 || bg == 7;
+  const bool light = IsLightBackground(bg);
   int fg = light ? 1 : 14;
   if ((board.fg & 15) == fg) fg = light ? 4 : 11;
   return {fg, board.bg};
-}
-enum class Decoration { kNone, kPattern, kPicture };
-inline Decoration DecorationOf(const ThemeColours& t) {
-  if (t[5] == 1) return Decoration::kPattern;
-  return t[5] == 2 ? Decoration::kPicture : Decoration::kNone;
 }
 
 }  // namespace tavrix

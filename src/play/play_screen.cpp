@@ -7,10 +7,12 @@
 #include "console/draw.h"
 #include "console/input.h"
 #include "console/keys.h"
+#include "console/layouts/backdrop_layout.h"
 #include "console/screen_loop.h"
 #include "data/art.h"
 #include "data/loaded_puzzle.h"
 #include "data/records.h"
+#include "data/word_rules.h"
 #include "play/board.h"
 #include "play/end_screens.h"
 #include "play/finished_game.h"
@@ -25,7 +27,6 @@ namespace {
 
 namespace pl = play_layout;
 
-constexpr int kMaxKeywordLength = 7;
 // The loop wakes this long after the rounded second changes, so that it sees the change.
 constexpr double kWakeMargin = 0.001;
 
@@ -113,19 +114,19 @@ void Game::SetUp(const ArtLines& background) {
   const ThemeColours& t = s_.theme;
   con_.SetColour(colour::kResting);
   con_.ClearScreen();
-  con_.SetColour(FrameColour(t));
-  DrawBox(con_, 1, 1, 80, 25, BoxStyle::kDouble);
+  con_.SetColour(t.Frame());
+  DrawBox(con_, backdrop_layout::kFrame, BoxStyle::kDouble);
   DrawPlayFrame(con_, pl::kFrameDivider);
-  con_.SetColour(BoardColour(t));
+  con_.SetColour(t.Board());
   DrawBoard(con_, s_.session.Words(), t);
   // plain: the board stands alone
-  const Decoration decoration = ctx_.display.plain ? Decoration::kNone : DecorationOf(t);
-  if (decoration == Decoration::kPattern) {
-    con_.SetColour(DecorationColour(t));
+  const BackgroundMode decoration = ctx_.display.plain ? BackgroundMode::kNone : t.Background();
+  if (decoration == BackgroundMode::kPattern) {
+    con_.SetColour(t.Decoration());
     FillPattern(con_, t.background);
     con_.SetColour(colour::kResting);
-  } else if (decoration == Decoration::kPicture) {
-    con_.SetColour(DecorationColour(t));
+  } else if (decoration == BackgroundMode::kArt) {
+    con_.SetColour(t.Decoration());
     DrawArt(con_, background, kBoardLeft, kBoardTop, ArtMode::kOverBlanks);
     con_.SetColour(colour::kResting);
   }
@@ -434,11 +435,12 @@ ScreenResult PlayPuzzle(PlayContext& ctx) {
   if (!puzzle) return Refuse(ctx, "it is missing from " + std::string(kCatalogueFile));
   const std::string& keyword = puzzle->words.keyword;
   if (keyword.empty()) return Refuse(ctx, "it has no keyword");
-  if (keyword.size() > kMaxKeywordLength) return Refuse(ctx, "its keyword is too long");
+  if (static_cast<int>(keyword.size()) > kLongestKeyword)
+    return Refuse(ctx, "its keyword is too long");
 
   PlayState state(*puzzle);
   ArtLines background;
-  if (!state.theme.background.empty() && DecorationOf(state.theme) == Decoration::kPicture) {
+  if (!state.theme.background.empty() && state.theme.Background() == BackgroundMode::kArt) {
     background = LoadArtSection(ctx.dir, "[BACKGROUND=" + state.theme.background + "]");
   }
   Game game(ctx, state, background);

@@ -39,7 +39,7 @@ bool PlaySession::AcceptsLetter(std::string_view entry, char letter) const {
 }
 
 Judgement PlaySession::Submit(std::string_view word) {
-  if (word.size() < kShortestWord) return {};
+  if (static_cast<int>(word.size()) < kShortestWord) return {};
   auto it = std::find_if(words_.words.begin(), words_.words.end(),
                          [&](const WordEntry& w) { return w.text == word; });
   if (it == words_.words.end() || it->found) {

@@ -8,6 +8,7 @@
 
 #include "data/loaded_puzzle.h"
 #include "data/puzzle.h"
+#include "data/word_rules.h"
 #include "play/puzzle_record.h"
 
 namespace tavrix {
@@ -79,7 +80,6 @@ struct FoundWord {
 
 class PlaySession {
  public:
-  static constexpr int kShortestWord = 3;
   // Every this many bag words found earn one free hint in the same game.
   static constexpr int kBagWordsPerFreeHint = 5;
 

@@ -53,8 +53,8 @@ struct PlayState {
   int KeywordLength() const { return static_cast<int>(session.Keyword().size()); }
   int EntryLength() const { return static_cast<int>(entry_text.size()); }
   // The board cells' and typed letters' colours, and the frame's.
-  Colour BoardColour() const { return tavrix::BoardColour(theme); }
-  Colour FrameColour() const { return tavrix::FrameColour(theme); }
+  Colour BoardColour() const { return theme.Board(); }
+  Colour FrameColour() const { return theme.Frame(); }
 };
 
 }  // namespace tavrix

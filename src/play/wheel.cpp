@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "console/glyphs.h"
+#include "data/word_rules.h"
 
 namespace tavrix {
 
@@ -43,7 +44,7 @@ std::string ShuffleLetters(Random& random, std::string letters) {
 void DrawTileWheel(Console& con, std::string_view letters) {
   constexpr int kTop = play_layout::kWheelTop, kLeft = play_layout::kWheelLeft;
   const int n = static_cast<int>(letters.size());
-  if (n < 4 || n > 7) return;
+  if (n < kShortestKeyword || n > kLongestKeyword) return;
   auto t = [&](int k) { return std::string(1, letters[static_cast<std::size_t>(k - 1)]); };
   const std::string edge(3, kLower), bottom(3, kUpper);
   con.SetColour(colour::kResting);
@@ -74,7 +75,7 @@ void DrawTileWheel(Console& con, std::string_view letters) {
 }
 
 WheelCell WheelLetterCell(int n, int k) {
-  if (n < 4 || n > 7 || k < 1 || k > n) return {};
+  if (n < kShortestKeyword || n > kLongestKeyword || k < 1 || k > n) return {};
   constexpr int kTop = play_layout::kWheelTop, kLeft = play_layout::kWheelLeft;
   // Clockwise from the top: the first letter, then down the right side, along the
   // bottom and up the left side, as the rows of DrawTileWheel place them.
@@ -100,21 +101,21 @@ void DrawTypedStrip(Console& con, const PlayState& state) {
     con.WriteChar(static_cast<std::uint8_t>(ch));
   };
   con.SetColour(state.FrameColour());
-  put(pl::kStripRow, x0, 179);
-  put(pl::kStripTop, x0, 218);
-  put(pl::kStripBottom, x0, 192);
+  put(pl::kStripRow, x0, glyph::kSingleVertical);
+  put(pl::kStripTop, x0, glyph::kSingleTopLeft);
+  put(pl::kStripBottom, x0, glyph::kSingleBottomLeft);
   for (int t = 1; t <= 2 * n - 1; t += 2) {
-    put(pl::kStripTop, x0 + t, 196);
-    put(pl::kStripBottom, x0 + t, 196);
+    put(pl::kStripTop, x0 + t, glyph::kSingleHorizontal);
+    put(pl::kStripBottom, x0 + t, glyph::kSingleHorizontal);
   }
   for (int t = 2; t <= 2 * n - 2; t += 2) {
-    put(pl::kStripTop, x0 + t, 194);
-    put(pl::kStripBottom, x0 + t, 193);
-    put(pl::kStripRow, x0 + t, 179);
+    put(pl::kStripTop, x0 + t, glyph::kSingleTeeDown);
+    put(pl::kStripBottom, x0 + t, glyph::kSingleTeeUp);
+    put(pl::kStripRow, x0 + t, glyph::kSingleVertical);
   }
-  put(pl::kStripTop, x1, 191);
-  put(pl::kStripBottom, x1, 217);
-  put(pl::kStripRow, x1, 179);
+  put(pl::kStripTop, x1, glyph::kSingleTopRight);
+  put(pl::kStripBottom, x1, glyph::kSingleBottomRight);
+  put(pl::kStripRow, x1, glyph::kSingleVertical);
   con.SetColour(state.BoardColour());
   for (int t = 1; t <= 2 * n - 1; t += 2) put(pl::kStripRow, x0 + t, ' ');
 }

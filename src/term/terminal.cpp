@@ -25,6 +25,7 @@
 #include <string_view>
 
 #include "console/quoted_bytes.h"
+#include "console/theme.h"
 #include "term/clipboard.h"
 #include "term/cp437.h"
 #include "term/display_choice.h"
@@ -210,9 +211,14 @@ struct Terminal::Impl {
     if (mouse) SendMode(on ? kMouseOn : kMouseOff);
   }
   bool ToGrid(Event& e) const;
+  void StartCurses(const char* term_name);
+  void CatchFatalSignals(const DisplayOptions& options);
 };
 
-Terminal::Terminal(const Console& screen, const DisplayOptions& options) {
+namespace {
+
+// The terminal's type, once it is sure there is a terminal at all.
+const char* TerminalName() {
   const char* term_name = std::getenv("TERM");
   if (term_name == nullptr || *term_name == '\0') {
     throw NoTerminal("TERM is not set: Tavrix must be started in a terminal.");
@@ -220,13 +226,12 @@ Terminal::Terminal(const Console& screen, const DisplayOptions& options) {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     throw NoTerminal("Tavrix must be started in a terminal (its input and output are not one).");
   }
-  const char* codeset = nl_langinfo(CODESET);
-  const bool utf8 = codeset != nullptr &&
-                    (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
-  if (tcgetattr(STDIN_FILENO, &g_saved_termios) != 0) {
-    throw NoTerminal("Cannot read the terminal settings: " + std::string(std::strerror(errno)));
-  }
-  impl_ = std::make_unique<Impl>(screen, utf8, ControlCharsOf(g_saved_termios));
+  return term_name;
+}
+
+// SIGWINCH, SIGTSTP and SIGCONT told to the loop through the pipe; set before
+// newterm, so that curses leaves them to us.
+void CatchJobSignals() {
   if (pipe(g_winch_pipe) == 0) {
     for (int fd : g_winch_pipe) {
       fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
@@ -237,31 +242,37 @@ Terminal::Terminal(const Console& screen, const DisplayOptions& options) {
   sa.sa_handler = OnWinch;
   sigemptyset(&sa.sa_mask);
   sa.sa_flags = SA_RESTART;
-  sigaction(SIGWINCH, &sa, nullptr);  // before newterm, so curses leaves them to us
+  sigaction(SIGWINCH, &sa, nullptr);
   sa.sa_handler = OnStop;
   sigaction(SIGTSTP, &sa, nullptr);
   sa.sa_handler = OnContinue;
   sigaction(SIGCONT, &sa, nullptr);
+}
 
-  impl_->curses_fd = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
-  if (impl_->curses_fd >= 0) impl_->curses_out = fdopen(impl_->curses_fd, "w");
-  if (impl_->curses_out == nullptr) {
-    if (impl_->curses_fd >= 0) close(impl_->curses_fd);
+}  // namespace
+
+// Curses over the terminal, raw, with the cursor hidden; throws NoTerminal for a
+// type it does not know or one that cannot place the cursor.
+void Terminal::Impl::StartCurses(const char* term_name) {
+  curses_fd = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 3);
+  if (curses_fd >= 0) curses_out = fdopen(curses_fd, "w");
+  if (curses_out == nullptr) {
+    if (curses_fd >= 0) close(curses_fd);
     throw NoTerminal("Cannot write to the terminal: " + std::string(std::strerror(errno)));
   }
-  impl_->frame_fd = memfd_create("tavrix-frame", MFD_CLOEXEC);
-  impl_->term = newterm(nullptr, impl_->curses_out, stdin);
-  if (impl_->term == nullptr) {
+  frame_fd = memfd_create("tavrix-frame", MFD_CLOEXEC);
+  term = newterm(nullptr, curses_out, stdin);
+  if (term == nullptr) {
     throw NoTerminal("Unknown terminal type '" + QuotedBytes(term_name) +
                      "': set TERM to your terminal's type.");
   }
-  set_term(impl_->term);
+  set_term(term);
   // A terminal that cannot place the cursor (TERM=dumb, a printing terminal) would
   // show nothing usable.
   if (StringCap("cup") == nullptr || tigetflag(const_cast<char*>("hc")) > 0) {
     endwin();
-    delscreen(impl_->term);
-    impl_->term = nullptr;
+    delscreen(term);
+    term = nullptr;
     tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_saved_termios);
     throw NoTerminal("Terminal type '" + QuotedBytes(term_name) +
                      "' cannot place the cursor: set TERM to your terminal's type.");
@@ -272,6 +283,39 @@ Terminal::Terminal(const Console& screen, const DisplayOptions& options) {
   meta(stdscr, TRUE);
   curs_set(0);
   leaveok(stdscr, TRUE);
+}
+
+// From here on every fatal signal gives the terminal back first (the modes, the
+// screen and the mouse).
+void Terminal::Impl::CatchFatalSignals(const DisplayOptions& options) {
+  g_restore_len = 0;
+  AppendCap("sgr0");
+  AppendCap("cnorm");
+  AppendCap("rmcup");
+  // Only a terminal that says it has a mouse is asked for its reports.
+  mouse = options.mouse && StringCap("kmous") != nullptr;
+  if (mouse) AppendRestore(kMouseOff);
+  Mouse(true);
+  g_terminal_active = 1;
+  struct sigaction sa {};
+  sigemptyset(&sa.sa_mask);
+  sa.sa_handler = OnFatalSignal;
+  sa.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
+  for (int sig : kFatalSignals) sigaction(sig, &sa, nullptr);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaction(sig, &sa, nullptr);
+}
+
+Terminal::Terminal(const Console& screen, const DisplayOptions& options) {
+  const char* term_name = TerminalName();
+  const char* codeset = nl_langinfo(CODESET);
+  const bool utf8 = codeset != nullptr &&
+                    (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0);
+  if (tcgetattr(STDIN_FILENO, &g_saved_termios) != 0) {
+    throw NoTerminal("Cannot read the terminal settings: " + std::string(std::strerror(errno)));
+  }
+  impl_ = std::make_unique<Impl>(screen, utf8, ControlCharsOf(g_saved_termios));
+  CatchJobSignals();
+  impl_->StartCurses(term_name);
 
   // No colour wanted: colours are not even started, so none is ever sent.
   ColourAbility ability;
@@ -288,20 +332,7 @@ Terminal::Terminal(const Console& screen, const DisplayOptions& options) {
   impl_->line_drawing = tigetnum(const_cast<char*>("U8")) <= 0;
   impl_->own_blink = StringCap("blink") == nullptr;
   impl_->own_screen = StringCap("smcup") != nullptr;
-
-  g_restore_len = 0;
-  AppendCap("sgr0");
-  AppendCap("cnorm");
-  AppendCap("rmcup");
-  // Only a terminal that says it has a mouse is asked for its reports.
-  impl_->mouse = options.mouse && StringCap("kmous") != nullptr;
-  if (impl_->mouse) AppendRestore(kMouseOff);
-  impl_->Mouse(true);
-  g_terminal_active = 1;
-  sa.sa_handler = OnFatalSignal;
-  sa.sa_flags = static_cast<int>(SA_RESETHAND | SA_NODEFER);
-  for (int sig : kFatalSignals) sigaction(sig, &sa, nullptr);
-  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) sigaction(sig, &sa, nullptr);
+  impl_->CatchFatalSignals(options);
   impl_->next_blink = SteadyNow() + 0.5;
 }
 
@@ -380,7 +411,7 @@ void Terminal::Impl::Draw(int y, int x, const Cell& cell) {
       break;
     case ColourMode::kMono:
       // Light backgrounds become reverse video, bright colours bold.
-      if (bg == 7 || bg == 3 || bg == 6 || bg == 2) attr |= A_REVERSE;
+      if (IsLightBackground(bg)) attr |= A_REVERSE;
       if (fg >= 8) attr |= A_BOLD;
       break;
   }

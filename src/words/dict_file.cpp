@@ -32,29 +32,10 @@ std::string_view FirstField(std::string_view line) {
 }  // namespace
 
 DictFile::DictFile(const std::filesystem::path& path) {
-  do {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-  } while (fd_ < 0 && errno == EINTR);
-  if (fd_ < 0) {
-    error_ = errno;
-    return;
-  }
-  struct stat st {};
-  int err = 0;
-  if (::fstat(fd_, &st) != 0) {
-    err = errno;
-  } else if (S_ISDIR(st.st_mode)) {
-    err = EISDIR;
-  } else if (!S_ISREG(st.st_mode)) {
-    err = kNotRegularFile;
-  }
-  if (err != 0) {
-    ::close(fd_);
-    fd_ = -1;
-    error_ = err;
-    return;
-  }
-  size_ = static_cast<std::uint64_t>(st.st_size);
+  const OpenedFile f = OpenRegularFile(path);
+  fd_ = f.fd;
+  error_ = f.error;
+  size_ = f.size;
 }
 
 DictFile DictFile::FromText(std::string_view bytes) {

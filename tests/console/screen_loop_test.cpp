@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "console/screen_parts.h"
 #include "support/testkit.h"
 
 namespace tavrix {
@@ -111,6 +112,38 @@ TEST(KeyTable, FindsTheBoundActionAndTheSetsAddedToIt) {
       {Key::kEnter, std::nullopt},
   };
   for (const auto& c : cases) EXPECT_EQ(table.Find(c.key), c.action) << c.key;
+}
+
+// Screens drawn over another put back the grid below as it was: the cells, the
+// cursor and the colour, and the terminal sees a change however old the copy.
+TEST(Overlays, ASaveErrorPutsBackTheRowItCovered) {
+  testing::TestIo t;
+  t.screen.SetColour(14, 1);
+  t.screen.MoveTo(24, 1);
+  t.screen.Write(std::string(80, '#'));
+  t.screen.SetColour(3, 5);
+  t.screen.MoveTo(7, 9);
+  const std::string before = testing::ScreenDump(t.screen);
+  // A click does not end it; a key does.
+  t.keys.Click(24, 5).Keys({"x"});
+  ShowSaveError(t.io, "Cannot save PLAYER.DAT: disk full");
+  EXPECT_EQ(testing::ScreenDump(t.screen), before);
+  EXPECT_EQ(t.screen.At(24, 2), (Cell{'#', 14, 1}));
+  EXPECT_EQ(t.screen.CursorRow(), 7);
+  EXPECT_EQ(t.screen.CursorCol(), 9);
+  EXPECT_EQ(t.screen.Foreground(), 3);
+  EXPECT_EQ(t.screen.Background(), 5);
+  EXPECT_TRUE(t.keys.Empty());
+}
+
+TEST(Overlays, PutBackCountsAsAChange) {
+  Console con;
+  const Console below = con;
+  con.Write("over");
+  const std::uint64_t over = con.Version();
+  con.PutBack(below);
+  EXPECT_GT(con.Version(), over);
+  EXPECT_EQ(con.CharAt(1, 1), ' ');
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ using V = std::vector<std::string>;
 
 // Progress texts written on one row of con, as the title screen shows them.
 CatalogueProgress ProgressOn(Console& con, int row) {
-  return [&con, row](int col, std::string_view text) {
-    con.MoveTo(row, col);
+  return [&con, row](CatalogueStep step, std::string_view text) {
+    con.MoveTo(row, step == CatalogueStep::kSection ? 41 : 31);
     con.Write(text);
   };
 }

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -198,6 +201,54 @@ TEST_F(ShippedWords, ADaysPuzzleStaysTheSameFromReleaseToRelease) {
   }
 }
 
+// FNV-1a of a text, for pinning a block in a few characters.
+std::string Digest(const std::string& text) {
+  std::uint64_t h = 1469598103934665603ULL;
+  for (unsigned char c : text) {
+    h ^= c;
+    h *= 1099511628211ULL;
+  }
+  char out[17];
+  std::snprintf(out, sizeof out, "%016llx", static_cast<unsigned long long>(h));
+  return out;
+}
+
+// The puzzle of every day of a year, pinned: its keyword and a digest of its whole
+// block (board, places, bag words, theme, difficulty). On about one day in five
+// candidate puzzles tie, and how a tie is broken shows only in what a day gets: a
+// change that moves any day is one every player sees that day. When such a change
+// is meant, the table is written anew by running this test with
+// TAVRIX_WRITE_DAILY_YEAR set to a file name, which then replaces daily_year.txt.
+TEST_F(ShippedWords, EveryDayOfAYearKeepsItsPuzzle) {
+  const std::filesystem::path pinned =
+      std::filesystem::path(TAVRIX_SOURCE_DIR) / "tests" / "gen" / "daily_year.txt";
+  std::map<std::string, std::string> want;  // date -> "KEYWORD digest"
+  {
+    std::ifstream in(pinned);
+    ASSERT_TRUE(in) << pinned;
+    for (std::string date, keyword, digest; in >> date >> keyword >> digest;) {
+      want[date] = keyword + " " + digest;
+    }
+  }
+  std::string table, moved;
+  for (CalendarDate d{2027, 1, 1}; d.year == 2027; d = NextDay(d)) {
+    const DailyPuzzle p = MakeDailyPuzzle(*words_, d);
+    ASSERT_TRUE(p.Made()) << IsoDateText(d) << ": " << p.error;
+    std::string keyword;
+    for (const auto& line : Load(p).lines) {
+      if (SplitField(3, '|', line).front() == 'K') keyword = SplitField(1, '|', line);
+    }
+    const std::string got = keyword + " " + Digest(p.block);
+    table += IsoDateText(d) + " " + got + "\n";
+    const auto it = want.find(IsoDateText(d));
+    const std::string was = it == want.end() ? "(none)" : it->second;
+    if (got != was) moved += IsoDateText(d) + ": " + was + " became " + got + "\n";
+  }
+  if (const char* out = std::getenv("TAVRIX_WRITE_DAILY_YEAR")) std::ofstream(out) << table;
+  EXPECT_EQ(moved, "") << "days whose puzzle changed";
+  EXPECT_EQ(want.size(), 365u) << "every day of 2027 is pinned, and no other";
+}
+
 TEST_F(ShippedWords, TheToolPrintsTheLibrarysPuzzle) {
   for (const char* date : {"2026-12-25", "2028-02-29"}) {
     const std::string command = std::string(TAVRIX_GEN_BIN) + " --daily " + date +
@@ -244,6 +295,59 @@ TEST(Daily, WordsWithoutKeywordsGiveAReason) {
   for (const char* w : {"bulb", "lump", "plum", "numb", "bum"}) unfit.Add(w, 10);
   const DailyPuzzle q = MakeDailyPuzzle(unfit, CalendarDate{2026, 12, 21});
   EXPECT_EQ(q.error, "the word file has no keywords of 4 letters");
+}
+
+// The keywords of a length are the commonest board words of that length that are
+// no function word; a day whose pool of them the filters leave empty gets no puzzle
+// and the reason, whichever filter emptied it.
+TEST(Daily, APoolOfKeywordsTheFiltersEmptyGivesTheReason) {
+  struct Word {
+    const char* text;
+    int level, board_level;
+  };
+  // Each of them spells enough board words: only the filter takes it away.
+  const std::vector<Word> spelled = {{"set", 10, 10}, {"met", 10, 10}, {"ems", 10, 10},
+                                     {"mes", 10, 10}, {"the", 10, 10}, {"hey", 10, 10},
+                                     {"yet", 10, 10}, {"eth", 10, 10}};
+  const struct {
+    const char* what;
+    std::vector<Word> keywords;
+  } cases[] = {
+      {"function words only", {{"they", 10, 10}, {"them", 10, 10}}},
+      {"rarer than the commonest words", {{"stem", 35, 35}}},
+      {"a spelling of some varieties only", {{"stem", 10, 0}}},
+  };
+  for (const auto& c : cases) {
+    Lexicon words;
+    for (const auto& w : spelled) words.Add(w.text, w.level, w.board_level);
+    for (const auto& w : c.keywords) words.Add(w.text, w.level, w.board_level);
+    const DailyPuzzle p = MakeDailyPuzzle(words, CalendarDate{2026, 12, 21});  // a Monday
+    EXPECT_FALSE(p.Made()) << c.what;
+    EXPECT_EQ(p.error, "the word file has no keywords of 4 letters") << c.what;
+    EXPECT_EQ(p.block, "") << c.what;
+  }
+}
+
+// Monday's pool emptied (every four-letter keyword made rarer than Monday's words)
+// leaves Monday without a puzzle and the other days of the week with theirs.
+TEST_F(ShippedWords, OneLengthsEmptiedPoolLeavesTheOtherDaysTheirPuzzles) {
+  const WordSet not_keywords = NotKeywords();
+  Lexicon words;
+  words.Reserve(words_->Size());
+  words_->ForEachUnsorted([&](const std::string& w, int level, int board_level) {
+    const bool keyword =
+        w.size() == 4 && board_level >= 1 && board_level <= 20 && !not_keywords.Contains(w);
+    words.AddNew(w, level, keyword ? 21 : board_level);
+  });
+  CalendarDate d{2027, 1, 4};  // a Monday
+  const DailyPuzzle monday = MakeDailyPuzzle(words, d);
+  EXPECT_EQ(monday.error, "the word file has no keywords of 4 letters");
+  for (int day = 1; day < 7; ++day) {
+    d = NextDay(d);
+    const DailyPuzzle p = MakeDailyPuzzle(words, d);
+    ASSERT_TRUE(p.Made()) << IsoDateText(d) << ": " << p.error;
+    EXPECT_EQ(p.name, "Daily " + IsoDateText(d));
+  }
 }
 
 // A word file of n words of five letters "AAAAA", "AAAAB", ...

@@ -14,6 +14,7 @@
 #include "data/loaded_puzzle.h"
 #include "gen/daily.h"
 #include "gen/word_file.h"
+#include "menus/game_select.h"
 #include "support/testkit.h"
 #include "support/unreadable_files.h"
 

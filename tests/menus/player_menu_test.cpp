@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 
 #include "console/draw.h"
 #include "console/keys.h"
@@ -594,6 +595,40 @@ TEST_F(PlayerMenuTest, RenamingAHeaderWithoutBarsKeepsItsTag) {
   ASSERT_EQ(again.player_index.Count(), 2) << dir.Read("PLAYER.DAT");
   EXPECT_EQ(SplitField(2, '|', again.player_index[1]), "Z");
   EXPECT_EQ(SplitField(2, '|', again.player_index[2]), "Bob");
+}
+
+// The mouse in the player list: a click on a player moves the marker there, a
+// click on the marked player chooses them, the wheel moves the marker (wrapping as
+// the arrows do); a click beside the list does nothing.
+TEST(PlayerMenuMouse, ClicksAndTheWheelDoWhatTheKeysDo) {
+  using K = testing::ScriptedKeyboard;
+  const auto run = [](const std::function<void(K&)>& script) {
+    struct Menu : PlayerMenuTest {
+      void TestBody() override {}
+    } m;
+    m.SetUp();
+    m.Players({{1, "Ann"}, {2, "Bob"}, {3, "Cy"}});
+    script(m.t.keys);
+    const int chosen = m.Run();
+    return std::to_string(chosen) + "\n" + testing::ScreenDump(m.con());
+  };
+  struct Case {
+    const char* what;
+    std::function<void(K&)> mouse;
+    std::function<void(K&)> keys;
+  } cases[] = {
+      {"a player clicked twice", [](K& k) { k.Click(15, 12).Click(15, 30); },
+       [](K& k) {
+         k.Keys({Key::kDown, Key::kDown, Key::kEnter});
+       }},
+      {"the wheel wraps", [](K& k) { k.Wheel(14, 12, true).Wheel(14, 12, true).Click(14, 11); },
+       [](K& k) {
+         k.Keys({Key::kUp, Key::kUp, Key::kEnter});
+       }},
+      {"beside the list, and below it", [](K& k) { k.Click(14, 9).Click(16, 12).Click(14, 46); },
+       [](K&) {}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(run(c.mouse), run(c.keys)) << c.what;
 }
 
 }  // namespace

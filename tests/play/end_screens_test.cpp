@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
@@ -728,6 +729,88 @@ TEST_F(EndScreens, AHintedGameCountsTheHintAsAnInvalidAttempt) {
     t.keys.Type("x");
   });
   EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+}
+
+// The words view is drawn over the end screen, which is put back as it was, not
+// drawn again: a picture file gone meanwhile leaves it whole.
+TEST_F(EndScreens, TheEndScreenIsPutBackAfterTheWordsNotDrawnAgain) {
+  ctx.show_words = [&](const std::vector<PuzzleWord>&) {
+    std::filesystem::remove(dir.Path() / "GRAPHICS.DAT");
+    t.screen.ClearScreen();
+  };
+  CompleteLetters();
+  std::string before;
+  Then([&] {
+    before = ScreenDump(t.screen);
+    EXPECT_NE(before.find("**** PUZZLE COMPLETE ****"), std::string::npos) << before;
+    t.keys.Type("w");
+  });
+  Then([&] {
+    EXPECT_EQ(ScreenDump(t.screen), before);
+    t.keys.Keys({Key::kEscape});
+  });
+  EXPECT_EQ(PlayPuzzle(ctx).go, Go::kGameSelect);
+}
+
+// A click on a text of an end screen that names a key presses that key; a click on
+// any other text does nothing.
+TEST_F(EndScreens, AClickOnAKeyTheScreenNamesPressesIt) {
+  struct Case {
+    const char* what;
+    int puzzle;
+    std::function<void(EndScreens&)> play;
+    std::vector<std::string> clicks;  // texts clicked, in order (found on the screen)
+    Go go;
+    int selected_after;
+  } cases[] = {
+      {"the next puzzle offered",
+       1,
+       [](EndScreens& f) { f.CompleteLetters(); },
+       {"Speed:", "Press; Y for next puzzle"},
+       Go::kPlayNow,
+       2},
+      {"retry offered",
+       1,
+       [](EndScreens& f) { f.CompleteLetters(); },
+       {"Time Taken", "R to retry this puzzle"},
+       Go::kPlayNow,
+       1},
+      {"the try limit: retry",
+       2,
+       [](EndScreens& f) {
+         f.t.keys.Type("SAT").Keys({Key::kEnter}).Type("TAS").Keys({Key::kEnter});
+       },
+       {"Would you like to retry?", "Press Y to Retry"},
+       Go::kPlayNow,
+       2},
+      {"the try limit: any other key",
+       2,
+       [](EndScreens& f) {
+         f.t.keys.Type("SAT").Keys({Key::kEnter}).Type("TAS").Keys({Key::kEnter});
+       },
+       {"Any other key returns to menu"},
+       Go::kGameSelect,
+       2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Choose(0, c.puzzle);
+    c.play(*this);
+    Then([&] {
+      for (const std::string& text : c.clicks) {
+        bool found = false;
+        for (int row = 1; row <= 25 && !found; ++row) {
+          const std::size_t at = testing::Row(t.screen, row).find(text);
+          if (at == std::string::npos) continue;
+          t.keys.Click(row, static_cast<int>(at) + 1 + static_cast<int>(text.size()) / 2);
+          found = true;
+        }
+        EXPECT_TRUE(found) << text << "\n" << ScreenDump(t.screen);
+      }
+    });
+    EXPECT_EQ(PlayPuzzle(ctx).go, c.go);
+    EXPECT_EQ(sel.selected_puzzle, c.selected_after);
+  }
 }
 
 }  // namespace

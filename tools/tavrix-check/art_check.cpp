@@ -134,6 +134,57 @@ void CheckBackgroundRoom(const ArtSection& s, const std::string& name, Findings&
   }
 }
 
+namespace {
+
+// Every section as the game's own art loader reads it must match the section as
+// scanned; a difference is a fault of the file the scan did not name.
+void CompareWithGameLoader(const std::filesystem::path& path, const std::string& name,
+                           const ArtFile& art, Findings& out) {
+  for (const auto& s : art.sections) {
+    if (art.Find(s.tag) != &s) continue;
+    LineReader again(path);
+    const ArtLines loaded = ReadArtSection(again, s.tag);
+    bool same = loaded.Count() == static_cast<int>(s.lines.size());
+    for (int i = 1; same && i <= loaded.Count(); ++i) {
+      same = loaded[i] == s.lines[static_cast<std::size_t>(i - 1)];
+    }
+    if (!same) {
+      out.Error(name, s.line,
+                "the game reads " + std::to_string(loaded.Count()) + " lines for " + s.tag +
+                    ", not the " + std::to_string(s.lines.size()) + " this section holds");
+    }
+  }
+}
+
+// A line inside the open section: its end, a section opened before it ended
+// (false: the line is read as a tag), or one of its picture's lines.
+bool SectionLine(std::string& line, int line_no, const std::string& name, ArtSection*& open,
+                 Findings& out) {
+  if (line == "[/" + open->tag.substr(1)) {
+    open = nullptr;
+    return true;
+  }
+  if (IsOpeningTag(line)) {
+    out.Error(name, line_no,
+              line + " opens a section inside " + open->tag + " (line " +
+                  std::to_string(open->line) + "), which has no closing tag before it");
+    open = nullptr;
+    return false;
+  }
+  if (static_cast<int>(open->lines.size()) == kMaxArtLines) {
+    out.Error(name, line_no,
+              open->tag + " has more than " + std::to_string(kMaxArtLines) +
+                  " lines; the game keeps only " + std::to_string(kMaxArtLines));
+  }
+  if (line.find('\t') != std::string::npos) {
+    out.Warning(name, line_no, "a tab in a picture shows as the character of code 9");
+  }
+  open->lines.push_back(std::move(line));
+  return true;
+}
+
+}  // namespace
+
 bool CheckArtFile(const std::filesystem::path& path, const std::string& name, ArtFile& art,
                   Findings& out) {
   LineReader file(path);
@@ -148,29 +199,7 @@ bool CheckArtFile(const std::filesystem::path& path, const std::string& name, Ar
   do {
     std::string line = file.ReadLine();
     ++line_no;
-    if (open) {
-      if (line == "[/" + open->tag.substr(1)) {
-        open = nullptr;
-        continue;
-      }
-      if (IsOpeningTag(line)) {
-        out.Error(name, line_no,
-                  line + " opens a section inside " + open->tag + " (line " +
-                      std::to_string(open->line) + "), which has no closing tag before it");
-        open = nullptr;
-      } else {
-        if (static_cast<int>(open->lines.size()) == kMaxArtLines) {
-          out.Error(name, line_no,
-                    open->tag + " has more than " + std::to_string(kMaxArtLines) +
-                        " lines; the game keeps only " + std::to_string(kMaxArtLines));
-        }
-        if (line.find('\t') != std::string::npos) {
-          out.Warning(name, line_no, "a tab in a picture shows as the character of code 9");
-        }
-        open->lines.push_back(std::move(line));
-        continue;
-      }
-    }
+    if (open && SectionLine(line, line_no, name, open, out)) continue;
     if (IsOpeningTag(line)) {
       if (const ArtSection* first = art.Find(line)) {
         out.Warning(name, line_no,
@@ -194,22 +223,7 @@ bool CheckArtFile(const std::filesystem::path& path, const std::string& name, Ar
               open->tag + " has no closing tag [/" + open->tag.substr(1) +
                   "]; it runs to the end of the file");
   }
-  // Every section as the game's own art loader reads it must match the section as
-  // scanned here; a difference is a fault of the file the scan did not name.
-  for (const auto& s : art.sections) {
-    if (art.Find(s.tag) != &s) continue;
-    LineReader again(path);
-    const ArtLines loaded = ReadArtSection(again, s.tag);
-    bool same = loaded.Count() == static_cast<int>(s.lines.size());
-    for (int i = 1; same && i <= loaded.Count(); ++i) {
-      same = loaded[i] == s.lines[static_cast<std::size_t>(i - 1)];
-    }
-    if (!same) {
-      out.Error(name, s.line,
-                "the game reads " + std::to_string(loaded.Count()) + " lines for " + s.tag +
-                    ", not the " + std::to_string(s.lines.size()) + " this section holds");
-    }
-  }
+  CompareWithGameLoader(path, name, art, out);
   for (const auto& r : kRooms) {
     const ArtSection* s = art.Find(r.tag);
     if (!s) {

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "data/board_grid.h"
+#include "data/word_rules.h"
 
 namespace tavrix::check {
 
@@ -55,10 +56,12 @@ const BoardEntry* CheckKeyword(const std::vector<BoardEntry>& entries, const Boa
   }
   if (!key) {
     out.Error(file, counts.header_line, "the puzzle has no keyword (no word with a K code)");
-  } else if (Text(*key).size() < 4 || Text(*key).size() > 7) {
+  } else if (const auto n = static_cast<int>(Text(*key).size());
+             n < kShortestKeyword || n > kLongestKeyword) {
     out.Error(file, key->line,
-              "the keyword " + Text(*key) + " has " + std::to_string(Text(*key).size()) +
-                  " letters; the letter wheel holds 4 to 7");
+              "the keyword " + Text(*key) + " has " + std::to_string(n) +
+                  " letters; the letter wheel holds " + std::to_string(kShortestKeyword) + " to " +
+                  std::to_string(kLongestKeyword));
   }
   return key;
 }
@@ -241,8 +244,10 @@ std::vector<BoardEntry> ReadBoard(const std::vector<NumberedLine>& lines, const 
     e.word = ReadWordFields(fields);
     const std::string& word = fields.word;
     bool ok = true;
-    if (word.size() < 3) {
-      out.Error(file, line_no, "the word \"" + word + "\" is shorter than 3 letters");
+    if (static_cast<int>(word.size()) < kShortestWord) {
+      out.Error(file, line_no,
+                "the word \"" + word + "\" is shorter than " + std::to_string(kShortestWord) +
+                    " letters");
       ok = false;
     }
     if (!std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {

@@ -136,146 +136,156 @@ class Checker {
 
   // The sections and blocks, as the catalogue loader goes through them.
   void Walk() {
-    enum { kOutside, kFree, kCollections, kPuzzles } state = kOutside;
-    int opened_at = 0;
-    CollectionBlock* coll = nullptr;  // the collection block still open
-    PuzzleBlock* puz = nullptr;       // the puzzle block still open
     for (int n = 1; n <= LastLine(); ++n) {
       const std::string& line = lines_[static_cast<std::size_t>(n - 1)];
-      switch (state) {
+      switch (state_) {
         case kOutside:
-          for (int i = 0; i < 3; ++i) {
-            if (line == kSectionTags[i]) {
-              if (section_line_[i] != 0) {
-                Warning(n, line + " appears a second time (line " +
-                               std::to_string(section_line_[i]) +
-                               " is the first); the game adds its lines to the first");
-              } else {
-                section_line_[i] = n;
-              }
-              state = i == 0 ? kFree : i == 1 ? kCollections : kPuzzles;
-              opened_at = n;
-            } else if (line == kSectionClosers[i]) {
-              Warning(n, line + " closes no open section and is ignored");
-            }
-          }
+          WalkOutside(n, line);
           break;
         case kFree:
-          if (line == "[/FREEPLAY]") {
-            state = kOutside;
-          } else {
-            if (IsSectionTag(line)) {
-              Error(n, line + " inside [FREEPLAY] (line " + std::to_string(opened_at) +
-                           ") is read as a free-play entry; [/FREEPLAY] is missing before it");
-            }
-            free_play_.emplace_back(n, line);
-          }
+          WalkFreePlay(n, line);
           break;
         case kCollections:
-          if (line == "[/COLLECTIONS]") {
-            if (coll && coll->closer_line == 0) {
-              Error(coll->line,
-                    "the collection " + coll->name + " has no closer {/" + coll->name + "}");
-            }
-            coll = nullptr;
-            state = kOutside;
-          } else if (line.size() <= 2) {
-            if (line.find('|') != std::string::npos) {
-              Error(n,
-                    "a line of two characters with a \"|\" is not counted in the collection's "
-                    "size but is loaded as one of its puzzles");
-            }
-          } else if (StartsWith(line, "{/")) {
-            if (!coll || coll->closer_line != 0) {
-              Error(n, line + " closes no open collection");
-            } else {
-              coll->closer_line = n;
-              if (line != "{/" + coll->name + "}") {
-                Error(n, line + " does not close the collection " + coll->name + " (line " +
-                             std::to_string(coll->line) + "); the game loads its puzzles up to {/" +
-                             coll->name + "}");
-              }
-            }
-          } else if (StartsWith(line, "{")) {
-            if (coll && coll->closer_line == 0) {
-              Error(coll->line, "the collection " + coll->name + " has no closer {/" + coll->name +
-                                    "} before the next collection");
-            }
-            collections_.push_back(CollectionBlock{n, line, HeaderName(line), 0, {}});
-            coll = &collections_.back();
-          } else {
-            if (IsSectionTag(line)) {
-              Error(n,
-                    line + " inside [COLLECTIONS] (line " + std::to_string(opened_at) +
-                        ") is read as a collection's puzzle; [/COLLECTIONS] is missing before it");
-            }
-            if (!coll || coll->closer_line != 0) {
-              Error(n, "a puzzle line outside a collection block (no collection header before it)");
-            } else {
-              coll->puzzles.emplace_back(n, line);
-            }
-          }
+          WalkCollections(n, line);
           break;
         case kPuzzles:
-          if (line == "[/PUZZLES]") {
-            if (puz && puz->closer_line == 0) {
-              Error(puz->line, "the puzzle " + puz->name + " has no closer {/" + puz->name +
-                                   "}; the game would read its words past [/PUZZLES]");
-            }
-            puz = nullptr;
-            state = kOutside;
-          } else if (StartsWith(line, "{/")) {
-            if (puz && puz->closer_line == 0 && line == "{/" + puz->name + "}") {
-              puz->closer_line = n;
-            } else if (puz && puz->closer_line == 0) {
-              Error(n, line + " does not close the puzzle " + puz->name + " (line " +
-                           std::to_string(puz->line) + "); the game reads on to {/" + puz->name +
-                           "}");
-              puz->body.emplace_back(n, line);
-            } else {
-              Error(n, line + " closes no open puzzle");
-            }
-          } else if (line.size() > 1 && StartsWith(line, "{")) {
-            if (puz && puz->closer_line == 0) {
-              Error(puz->line, "the puzzle " + puz->name + " has no closer {/" + puz->name +
-                                   "} before the next puzzle");
-            }
-            puzzles_.push_back(PuzzleBlock{n, line, HeaderName(line), 0, {}});
-            puz = &puzzles_.back();
-          } else if (line.size() > 1 && StartsWith(line, "#")) {
-            if (puz && puz->closer_line == 0) {
-              Error(n, "a line beginning with \"#\" inside the puzzle " + puz->name +
-                           " is taken for the count line");
-              puz->body.emplace_back(n, line);
-            } else if (count_line_ != 0) {
-              Warning(n, "a second count line (line " + std::to_string(count_line_) +
-                             " is the first); the game uses the last");
-              count_line_ = n;
-            } else {
-              count_line_ = n;
-            }
-          } else if (puz && puz->closer_line == 0) {
-            puz->body.emplace_back(n, line);
-          } else if (IsSectionTag(line)) {
-            Error(n, line + " inside [PUZZLES] (line " + std::to_string(opened_at) +
-                         ") is not read as a section; [/PUZZLES] is missing before it");
-          } else if (line.size() > 1) {
-            Warning(n, "a line between puzzle blocks is ignored");
-          }
+          WalkPuzzles(n, line);
           break;
       }
     }
-    if (state != kOutside) {
-      const char* closer = state == kFree          ? "[/FREEPLAY]"
-                           : state == kCollections ? "[/COLLECTIONS]"
-                                                   : "[/PUZZLES]";
-      Error(opened_at, lines_[static_cast<std::size_t>(opened_at - 1)] + " is not closed (" +
-                           closer + " is missing)");
-      if (puz && puz->closer_line == 0) {
-        Error(puz->line, "the puzzle " + puz->name + " has no closer {/" + puz->name + "}");
+    WalkEnd();
+  }
+  void WalkOutside(int n, const std::string& line) {
+    for (int i = 0; i < 3; ++i) {
+      if (line == kSectionTags[i]) {
+        if (section_line_[i] != 0) {
+          Warning(n, line + " appears a second time (line " + std::to_string(section_line_[i]) +
+                         " is the first); the game adds its lines to the first");
+        } else {
+          section_line_[i] = n;
+        }
+        state_ = i == 0 ? kFree : i == 1 ? kCollections : kPuzzles;
+        opened_at_ = n;
+      } else if (line == kSectionClosers[i]) {
+        Warning(n, line + " closes no open section and is ignored");
       }
-      if (coll && coll->closer_line == 0) {
-        Error(coll->line, "the collection " + coll->name + " has no closer {/" + coll->name + "}");
+    }
+  }
+  void WalkFreePlay(int n, const std::string& line) {
+    if (line == "[/FREEPLAY]") {
+      state_ = kOutside;
+    } else {
+      if (IsSectionTag(line)) {
+        Error(n, line + " inside [FREEPLAY] (line " + std::to_string(opened_at_) +
+                     ") is read as a free-play entry; [/FREEPLAY] is missing before it");
+      }
+      free_play_.emplace_back(n, line);
+    }
+  }
+  void WalkCollections(int n, const std::string& line) {
+    if (line == "[/COLLECTIONS]") {
+      if (coll_ && coll_->closer_line == 0) {
+        Error(coll_->line,
+              "the collection " + coll_->name + " has no closer {/" + coll_->name + "}");
+      }
+      coll_ = nullptr;
+      state_ = kOutside;
+    } else if (line.size() <= 2) {
+      if (line.find('|') != std::string::npos) {
+        Error(n,
+              "a line of two characters with a \"|\" is not counted in the collection's "
+              "size but is loaded as one of its puzzles");
+      }
+    } else if (StartsWith(line, "{/")) {
+      if (!coll_ || coll_->closer_line != 0) {
+        Error(n, line + " closes no open collection");
+      } else {
+        coll_->closer_line = n;
+        if (line != "{/" + coll_->name + "}") {
+          Error(n, line + " does not close the collection " + coll_->name + " (line " +
+                       std::to_string(coll_->line) + "); the game loads its puzzles up to {/" +
+                       coll_->name + "}");
+        }
+      }
+    } else if (StartsWith(line, "{")) {
+      if (coll_ && coll_->closer_line == 0) {
+        Error(coll_->line, "the collection " + coll_->name + " has no closer {/" + coll_->name +
+                               "} before the next collection");
+      }
+      collections_.push_back(CollectionBlock{n, line, HeaderName(line), 0, {}});
+      coll_ = &collections_.back();
+    } else {
+      if (IsSectionTag(line)) {
+        Error(n, line + " inside [COLLECTIONS] (line " + std::to_string(opened_at_) +
+                     ") is read as a collection's puzzle; [/COLLECTIONS] is missing before it");
+      }
+      if (!coll_ || coll_->closer_line != 0) {
+        Error(n, "a puzzle line outside a collection block (no collection header before it)");
+      } else {
+        coll_->puzzles.emplace_back(n, line);
+      }
+    }
+  }
+  void WalkPuzzles(int n, const std::string& line) {
+    if (line == "[/PUZZLES]") {
+      if (puz_ && puz_->closer_line == 0) {
+        Error(puz_->line, "the puzzle " + puz_->name + " has no closer {/" + puz_->name +
+                              "}; the game would read its words past [/PUZZLES]");
+      }
+      puz_ = nullptr;
+      state_ = kOutside;
+    } else if (StartsWith(line, "{/")) {
+      if (puz_ && puz_->closer_line == 0 && line == "{/" + puz_->name + "}") {
+        puz_->closer_line = n;
+      } else if (puz_ && puz_->closer_line == 0) {
+        Error(n, line + " does not close the puzzle " + puz_->name + " (line " +
+                     std::to_string(puz_->line) + "); the game reads on to {/" + puz_->name + "}");
+        puz_->body.emplace_back(n, line);
+      } else {
+        Error(n, line + " closes no open puzzle");
+      }
+    } else if (line.size() > 1 && StartsWith(line, "{")) {
+      if (puz_ && puz_->closer_line == 0) {
+        Error(puz_->line, "the puzzle " + puz_->name + " has no closer {/" + puz_->name +
+                              "} before the next puzzle");
+      }
+      puzzles_.push_back(PuzzleBlock{n, line, HeaderName(line), 0, {}});
+      puz_ = &puzzles_.back();
+    } else if (line.size() > 1 && StartsWith(line, "#")) {
+      if (puz_ && puz_->closer_line == 0) {
+        Error(n, "a line beginning with \"#\" inside the puzzle " + puz_->name +
+                     " is taken for the count line");
+        puz_->body.emplace_back(n, line);
+      } else if (count_line_ != 0) {
+        Warning(n, "a second count line (line " + std::to_string(count_line_) +
+                       " is the first); the game uses the last");
+        count_line_ = n;
+      } else {
+        count_line_ = n;
+      }
+    } else if (puz_ && puz_->closer_line == 0) {
+      puz_->body.emplace_back(n, line);
+    } else if (IsSectionTag(line)) {
+      Error(n, line + " inside [PUZZLES] (line " + std::to_string(opened_at_) +
+                   ") is not read as a section; [/PUZZLES] is missing before it");
+    } else if (line.size() > 1) {
+      Warning(n, "a line between puzzle blocks is ignored");
+    }
+  }
+  // A section still open at the end of the file, and the block open in it.
+  void WalkEnd() {
+    if (state_ != kOutside) {
+      const char* closer = state_ == kFree          ? "[/FREEPLAY]"
+                           : state_ == kCollections ? "[/COLLECTIONS]"
+                                                    : "[/PUZZLES]";
+      Error(opened_at_, lines_[static_cast<std::size_t>(opened_at_ - 1)] + " is not closed (" +
+                            closer + " is missing)");
+      if (puz_ && puz_->closer_line == 0) {
+        Error(puz_->line, "the puzzle " + puz_->name + " has no closer {/" + puz_->name + "}");
+      }
+      if (coll_ && coll_->closer_line == 0) {
+        Error(coll_->line,
+              "the collection " + coll_->name + " has no closer {/" + coll_->name + "}");
       }
     }
   }
@@ -406,6 +416,29 @@ class Checker {
             "WORDSA|WORDSB|BAGWORDS");
       return;
     }
+    const bool numbers_ok = CheckHeaderNumbers(p, f);
+    const long long difficulty = FileNumber(f[2]);
+    const long long time_limit = FileNumber(f[4]);
+    const long long tries = FileNumber(f[5]);
+    if (difficulty < 0) Warning(p.line, "a negative difficulty");
+    if (time_limit < 0)
+      Warning(p.line, "a negative time limit shows no clock line and never ends the puzzle");
+    if (tries < 0)
+      Warning(p.line, "a negative invalid-try limit shows no line and never ends the puzzle");
+    BoardCounts counts;
+    counts.header_line = p.line;
+    counts.words_a = FileNumber(f[7]);
+    counts.words_b = FileNumber(f[8]);
+    counts.bag_words = FileNumber(f[9]);
+    for (long long v : {counts.words_a, counts.words_b, counts.bag_words}) {
+      if (v < 0 && numbers_ok) Error(p.line, "a negative word count");
+    }
+    CheckPuzzleBody(j, counts);
+    difficulties_[j] = difficulty;
+  }
+
+  // The numbers of a puzzle header: false when one is no whole number.
+  bool CheckHeaderNumbers(const PuzzleBlock& p, const FieldList& f) {
     struct Field {
       int k;
       const char* name;
@@ -425,23 +458,12 @@ class Checker {
                             std::to_string(FileNumber(f[fld.k])) + ")");
       }
     }
-    const long long difficulty = FileNumber(f[2]);
-    const long long time_limit = FileNumber(f[4]);
-    const long long tries = FileNumber(f[5]);
-    if (difficulty < 0) Warning(p.line, "a negative difficulty");
-    if (time_limit < 0)
-      Warning(p.line, "a negative time limit shows no clock line and never ends the puzzle");
-    if (tries < 0)
-      Warning(p.line, "a negative invalid-try limit shows no line and never ends the puzzle");
-    BoardCounts counts;
-    counts.header_line = p.line;
-    counts.words_a = FileNumber(f[7]);
-    counts.words_b = FileNumber(f[8]);
-    counts.bag_words = FileNumber(f[9]);
-    for (long long v : {counts.words_a, counts.words_b, counts.bag_words}) {
-      if (v < 0 && numbers_ok) Error(p.line, "a negative word count");
-    }
+    return numbers_ok;
+  }
 
+  // A puzzle block's theme and words, as the game loads them.
+  void CheckPuzzleBody(std::size_t j, const BoardCounts& counts) {
+    const PuzzleBlock& p = puzzles_[j];
     // Block lines 1 and 2 are skipped, line 3 is the theme, the rest are words.
     const auto& body = p.body;
     if (body.size() < 3) {
@@ -466,7 +488,6 @@ class Checker {
     }
     if (body.size() >= 3) CheckTheme(body[2].second, body[2].first, file_, art_, out_);
     summaries_[j] = CheckBoard(words, counts, file_, out_);
-    difficulties_[j] = difficulty;
   }
 
   void CheckCollections() {
@@ -512,29 +533,34 @@ class Checker {
         Error(b.line, "the game counts " + std::to_string(size) + " puzzles in the collection " +
                           b.name + " but loads " + std::to_string(loaded.Count()));
       }
-      std::map<std::string, int> seen;
-      for (const auto& [line, text] : b.puzzles) {
-        if (text.find('|') == std::string::npos) {
-          Error(line,
-                "a collection's puzzle line reads NAME|...; this one has no \"|\", so the game "
-                "counts it but does not load it");
-          continue;
-        }
-        const std::string name = SplitField(1, '|', text);
-        const bool known = std::any_of(puzzles_.begin(), puzzles_.end(),
-                                       [&](const PuzzleBlock& p) { return p.name == name; });
-        if (!known) {
-          Error(line, "the collection " + b.name + " names the puzzle " + Quote(name) +
-                          ", which is not in [PUZZLES]");
-        }
-        if (auto it = seen.find(name); it != seen.end()) {
-          Warning(line, Quote(name) + " is in the collection twice (line " +
-                            std::to_string(it->second) + ")");
-        } else {
-          seen.emplace(name, line);
-        }
-      }
+      CheckCollectionPuzzles(b);
       CheckCollectionRoom(b);
+    }
+  }
+
+  // A collection's puzzle lines: each names a puzzle of [PUZZLES], once.
+  void CheckCollectionPuzzles(const CollectionBlock& b) {
+    std::map<std::string, int> seen;
+    for (const auto& [line, text] : b.puzzles) {
+      if (text.find('|') == std::string::npos) {
+        Error(line,
+              "a collection's puzzle line reads NAME|...; this one has no \"|\", so the game "
+              "counts it but does not load it");
+        continue;
+      }
+      const std::string name = SplitField(1, '|', text);
+      const bool known = std::any_of(puzzles_.begin(), puzzles_.end(),
+                                     [&](const PuzzleBlock& p) { return p.name == name; });
+      if (!known) {
+        Error(line, "the collection " + b.name + " names the puzzle " + Quote(name) +
+                        ", which is not in [PUZZLES]");
+      }
+      if (auto it = seen.find(name); it != seen.end()) {
+        Warning(line, Quote(name) + " is in the collection twice (line " +
+                          std::to_string(it->second) + ")");
+      } else {
+        seen.emplace(name, line);
+      }
     }
   }
 
@@ -622,6 +648,12 @@ class Checker {
   std::vector<NumberedLine> free_play_;
   std::vector<CollectionBlock> collections_;
   std::vector<PuzzleBlock> puzzles_;
+  // Where the walk stands: the section, the line that opened it, and the collection
+  // and puzzle blocks still open.
+  enum { kOutside, kFree, kCollections, kPuzzles } state_ = kOutside;
+  int opened_at_ = 0;
+  CollectionBlock* coll_ = nullptr;
+  PuzzleBlock* puz_ = nullptr;
   int section_line_[3] = {0, 0, 0};
   int count_line_ = 0;
 

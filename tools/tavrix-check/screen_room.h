@@ -13,8 +13,8 @@
 
 namespace tavrix::check {
 
-// A best time shown in the lists, as minutes, a colon and two digits: up to 59:59.
-inline constexpr int kBestTimeWidth = 5;
+// A best time shown in the lists.
+inline constexpr int kBestTimeWidth = list_layout::kBestTimeWidth;
 
 // The free-play list: "[ ] " name " (" difficulty word ") Best: " time from column 40,
 // inside the box whose right edge is column 77.

@@ -273,11 +273,9 @@ int MakeDaily(const Options& o) {
   return WriteText(p.block, o.output);
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  using namespace tavrix::gen;
-  Options o;
+// Reads the command line into o: an exit status when it ends the program here (the
+// help, or a usage error).
+std::optional<int> ReadOptions(int argc, char** argv, Options& o) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--help") {
@@ -317,6 +315,15 @@ int main(int argc, char** argv) {
   if (o.collection_size < 8 || o.collection_size > 12) {
     return Usage("--collection-size is 8 to 12");
   }
+  return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace tavrix::gen;
+  Options o;
+  if (const std::optional<int> status = ReadOptions(argc, argv, o)) return *status;
   if (!o.daily.empty()) return MakeDaily(o);
   if (!o.word_file.empty()) return MakeWordFile(o);
 

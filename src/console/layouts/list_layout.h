@@ -34,6 +34,10 @@ inline constexpr int kTitleColumn = 40;             // free play
 inline constexpr int kCollectionsTitleColumn = 47;  // the collection list
 inline constexpr int kCollectionTitleColumn = 43;   // "(" name "): Select Puzzle"
 
+// A best time at the end of a puzzle's row: minutes, a colon and two digits, up to
+// 59:59.
+inline constexpr int kBestTimeWidth = 5;
+
 // A collection list row: name " - " percent "% Complete ", padded with blanks to
 // this many characters.
 inline constexpr int kCollectionRowWidth = 33;

@@ -11,6 +11,10 @@ inline constexpr Place kAdapters{13, 18};
 // The single box the catalogue's progress is written into, on kProgressRow.
 inline constexpr Rect kLoadingBox{26, 16, 54, 18};
 inline constexpr int kProgressRow = 17;
+// The columns of the progress: a section's mark ("DAT", "COL", "PUZ") and the count
+// of puzzles loaded.
+inline constexpr int kSectionMarkColumn = 41;
+inline constexpr int kPuzzleCountColumn = 31;
 // "Player Database   " over the progress while PLAYER.DAT is read.
 inline constexpr Place kPlayerDatabase{17, 31};
 

@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Console con;
   con.MoveTo(17, 1);
   auto file = LineReader::FromText(bytes);
-  LoadCatalogue(cat, file, [&con](int col, std::string_view text) {
-    con.MoveTo(17, col);
+  LoadCatalogue(cat, file, [&con](CatalogueStep step, std::string_view text) {
+    con.MoveTo(17, step == CatalogueStep::kSection ? 41 : 31);
     con.Write(text);
   });
   TextList first_collection;
