@@ -49,11 +49,6 @@ struct TextEntry {
 
 }  // namespace
 
-std::string WaitTextKey(Io& io) {
-  const TextEntry entry(io.keys);
-  return WaitKey(io);
-}
-
 void RunTextScreen(Io& io, LoopScreen& screen) {
   const TextEntry entry(io.keys);
   RunScreen(io, screen);

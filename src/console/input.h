@@ -18,11 +18,8 @@ std::string WaitKey(Io& io);
 // seen, they were meant for the screen before (the play screen's last word, say).
 // A screen that shows a result or asks a question calls it as it first waits.
 void DropWaitingKeys(Io& io);
-// WaitKey for a field that takes a name: there the terminal's interrupt key
-// (Ctrl+C, Escape everywhere else) types character 3, the heart.
-std::string WaitTextKey(Io& io);
-// Runs a screen that takes a name in the one loop, the interrupt key typing the
-// heart there as in WaitTextKey.
+// Runs a screen that takes a name in the one loop: there the terminal's interrupt
+// key (Ctrl+C, Escape everywhere else) types character 3, the heart.
 void RunTextScreen(Io& io, LoopScreen& screen);
 // One pass of a polling loop: the key waiting now, else waits (without spinning)
 // until a key arrives or the clock reaches wake_seconds_of_day, then returns the
