@@ -354,17 +354,6 @@ class SeenWords {
   std::size_t count_ = 0;
 };
 
-// The reasons name the file by its path; the player knows it by its name.
-std::string ShownReason(std::string error, const std::filesystem::path& path,
-                        std::string_view shown_name) {
-  const std::string full = path.string();
-  for (std::size_t at = error.find(full); !full.empty() && at != std::string::npos;
-       at = error.find(full, at + shown_name.size())) {
-    error.replace(at, full.size(), shown_name);
-  }
-  return error.empty() ? "the word file cannot be read" : error;
-}
-
 }  // namespace
 
 DailyPuzzle MakeDailyPuzzle(const Lexicon& words, const CalendarDate& date) {
@@ -405,7 +394,7 @@ DailyPuzzle PuzzleFromOpenFile(LineReader& file, const std::filesystem::path& pa
       return true;
     };
     if (!ReadWordFileWith(file, path, keywords, error)) {
-      return DailyPuzzle{"", "", ShownReason(error, path, shown_name)};
+      return DailyPuzzle{"", "", WordFileReason(error, path, shown_name)};
     }
   }
   if (between) between();
@@ -423,7 +412,7 @@ DailyPuzzle PuzzleFromOpenFile(LineReader& file, const std::filesystem::path& pa
     return true;
   };
   if (!ReadWordFileWith(file, path, some, error)) {
-    return DailyPuzzle{"", "", ShownReason(error, path, shown_name)};
+    return DailyPuzzle{"", "", WordFileReason(error, path, shown_name)};
   }
   return BuildDaily(spelled, classes, date);
 }

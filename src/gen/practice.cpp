@@ -20,17 +20,6 @@ std::string RangeText() {
          std::to_string(kLastPracticeSeed);
 }
 
-// The reasons name the file by its path; the player knows it by its name.
-std::string Shown(std::string error, const std::filesystem::path& path,
-                  std::string_view shown_name) {
-  const std::string full = path.string();
-  for (std::size_t at = error.find(full); !full.empty() && at != std::string::npos;
-       at = error.find(full, at + shown_name.size())) {
-    error.replace(at, full.size(), shown_name);
-  }
-  return error.empty() ? "the word file cannot be read" : error;
-}
-
 }  // namespace
 
 std::optional<long long> ParsePracticeSeed(std::string_view text, std::string* why) {
@@ -61,7 +50,7 @@ DailyPuzzle MakePracticePuzzleFromFile(const std::filesystem::path& path,
   Lexicon words;
   std::string error;
   if (!ReadWordFile(path, words, error)) {
-    out.error = Shown(error, path, shown_name);
+    out.error = WordFileReason(error, path, shown_name);
     return out;
   }
   const int length = PracticeKeywordLength(seed);

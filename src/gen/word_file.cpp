@@ -196,4 +196,14 @@ bool ParseWordFile(std::string_view bytes, std::string_view name, Lexicon& words
   return true;
 }
 
+std::string WordFileReason(std::string error, const std::filesystem::path& path,
+                           std::string_view shown_name) {
+  const std::string full = path.string();
+  for (std::size_t at = error.find(full); !full.empty() && at != std::string::npos;
+       at = error.find(full, at + shown_name.size())) {
+    error.replace(at, full.size(), shown_name);
+  }
+  return error.empty() ? "the word file cannot be read" : error;
+}
+
 }  // namespace tavrix::gen

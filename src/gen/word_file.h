@@ -56,5 +56,9 @@ bool ReadWordFileWith(LineReader& file, const std::filesystem::path& path, const
 // The same rules on bytes in memory; name stands for the file in the reasons.
 bool ParseWordFile(std::string_view bytes, std::string_view name, Lexicon& words,
                    std::string& error);
+// A reason the word file at path was not read, for the player: the path written
+// as shown_name (the name the player knows it by); a general reason for none.
+std::string WordFileReason(std::string error, const std::filesystem::path& path,
+                           std::string_view shown_name);
 
 }  // namespace tavrix::gen
