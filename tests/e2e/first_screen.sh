@@ -6,10 +6,7 @@
 # cursor move. Counted by strace, which names the terminal behind each write.
 . "$(dirname "$0")/lib.sh"
 command -v strace >/dev/null || fail "strace is not installed (scripts/deps.sh lists it)"
-top=$(cd "$(dirname "$0")/../.." && pwd)
-cp "$top/assets/TXPUZ.DAT" "$top/assets/GRAPHICS.DAT" "$WORK/"
-printf '%s\r\n' '[P1|Ann|01012026|01012026|0|0|0|0]' '{COLLECTIONS}' '{/COLLECTIONS}' \
-  '{PUZZLES}' '{/PUZZLES}' '[/P1]' >"$WORK/PLAYER.DAT"
+shipped_game_with_ann
 log="$WORK/writes.log"
 # (start runs '$TAVRIX': each word of the command gets a pair of quotes of its own.)
 TAVRIX="strace' '-f' '-y' '-qq' '-e' 'trace=write,writev' '-o' '$log' '--' '$TAVRIX" start 80 25

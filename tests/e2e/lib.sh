@@ -53,6 +53,16 @@ shell_flags() {
   keys "echo \"<\$(stty -a | tr ' ;' '\n\n' | grep -xE -- '-?(icanon|echo|ixon)' | sort | tr '\n' ' ')>\"" Enter
   wait_for "<echo icanon ixon >"
 }
+# shipped_game_with_ann [ASSET...]: the shipped catalogue and graphics (and any
+# further files of assets/ named) in $WORK, with one player, Ann, who has played
+# nothing.
+shipped_game_with_ann() {
+  local top asset
+  top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+  for asset in TXPUZ.DAT GRAPHICS.DAT "$@"; do cp "$top/assets/$asset" "$WORK/"; done
+  printf '%s\r\n' '[P1|Ann|01012026|01012026|0|0|0|0]' '{COLLECTIONS}' '{/COLLECTIONS}' \
+    '{PUZZLES}' '{/PUZZLES}' '[/P1]' >"$WORK/PLAYER.DAT"
+}
 pane() { tmux -L "$SOCK" capture-pane -p -t e2e; }
 pane_colours() { tmux -L "$SOCK" capture-pane -p -e -t e2e; }
 keys() { tmux -L "$SOCK" send-keys -t e2e "$@"; }

@@ -5,10 +5,7 @@
 # end by clicks alone (SGR reports written into the pane, as a terminal sends
 # them), and the help scrolled by the wheel.
 . "$(dirname "$0")/lib.sh"
-top=$(cd "$(dirname "$0")/../.." && pwd)
-cp "$top/assets/TXPUZ.DAT" "$top/assets/GRAPHICS.DAT" "$top/assets/QHELP.TXT" "$WORK/"
-printf '%s\r\n' '[P1|Ann|01012026|01012026|0|0|0|0]' '{COLLECTIONS}' '{/COLLECTIONS}' \
-  '{PUZZLES}' '{/PUZZLES}' '[/P1]' >"$WORK/PLAYER.DAT"
+shipped_game_with_ann QHELP.TXT
 . "$(dirname "$0")/catalogue.inc"
 mapfile -t free < <(free_play_names "$WORK/TXPUZ.DAT")
 mapfile -t board < <(puzzle_words "$WORK/TXPUZ.DAT" "${free[0]}" b)

@@ -5,10 +5,7 @@
 # stopped are the ones it obeys afterwards (a NUL byte then being no signal); and
 # the play clock leaves out every time stopped, however many and whichever way.
 . "$(dirname "$0")/lib.sh"
-top=$(cd "$(dirname "$0")/../.." && pwd)
-cp "$top/assets/TXPUZ.DAT" "$top/assets/GRAPHICS.DAT" "$WORK/"
-printf '%s\r\n' '[P1|Ann|01012026|01012026|0|0|0|0]' '{COLLECTIONS}' '{/COLLECTIONS}' \
-  '{PUZZLES}' '{/PUZZLES}' '[/P1]' >"$WORK/PLAYER.DAT"
+shipped_game_with_ann
 . "$(dirname "$0")/catalogue.inc"
 
 start_shell

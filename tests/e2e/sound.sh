@@ -4,10 +4,7 @@
 # game with sound before its first tune; where the game was built with sound and
 # the system has the library, the board word's tune loads it.
 . "$(dirname "$0")/lib.sh"
-top=$(cd "$(dirname "$0")/../.." && pwd)
-cp "$top/assets/TXPUZ.DAT" "$top/assets/GRAPHICS.DAT" "$WORK/"
-printf '%s\r\n' '[P1|Ann|01012026|01012026|0|0|0|0]' '{COLLECTIONS}' '{/COLLECTIONS}' \
-  '{PUZZLES}' '{/PUZZLES}' '[/P1]' >"$WORK/PLAYER.DAT"
+shipped_game_with_ann
 . "$(dirname "$0")/catalogue.inc"
 mapfile -t free < <(free_play_names "$WORK/TXPUZ.DAT")
 mapfile -t board < <(puzzle_words "$WORK/TXPUZ.DAT" "${free[0]}" b)

@@ -5,10 +5,7 @@
 # same, and Ctrl+C works as Escape: the quit question in play, the end in the
 # player select menu; Ctrl+\ quits with the terminal given back.
 . "$(dirname "$0")/lib.sh"
-top=$(cd "$(dirname "$0")/../.." && pwd)
-cp "$top/assets/TXPUZ.DAT" "$top/assets/GRAPHICS.DAT" "$WORK/"
-printf '%s\r\n' '[P1|Ann|01012026|01012026|0|0|0|0]' '{COLLECTIONS}' '{/COLLECTIONS}' \
-  '{PUZZLES}' '{/PUZZLES}' '[/P1]' >"$WORK/PLAYER.DAT"
+shipped_game_with_ann
 . "$(dirname "$0")/catalogue.inc"
 
 start_shell
