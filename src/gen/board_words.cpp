@@ -8,6 +8,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "data/wordnet_text.h"
 #include "gen/text_file.h"
 
 namespace tavrix::gen {
@@ -23,36 +24,12 @@ constexpr std::size_t kLongestLemma = 9;
 constexpr std::array<const char*, 4> kPartNames = {"noun", "verb", "adj", "adv"};
 enum : std::size_t { kNoun = 0, kVerb = 1, kAdjective = 2, kAdverb = 3 };
 
-// WordNet's rules of detachment: a word ending in suffix may be the base form with
-// that suffix replaced by ending. Adverbs have none.
-struct Rule {
-  std::string_view suffix, ending;
-};
-constexpr Rule kNounRules[] = {{"s", ""},      {"ses", "s"},   {"xes", "x"},   {"zes", "z"},
-                               {"ches", "ch"}, {"shes", "sh"}, {"men", "man"}, {"ies", "y"}};
-constexpr Rule kVerbRules[] = {{"s", ""},   {"ies", "y"}, {"es", "e"},  {"es", ""},
-                               {"ed", "e"}, {"ed", ""},   {"ing", "e"}, {"ing", ""}};
-constexpr Rule kAdjectiveRules[] = {{"er", ""}, {"est", ""}, {"er", "e"}, {"est", "e"}};
-
-std::vector<Rule> RulesOf(std::size_t part) {
-  switch (part) {
-    case kNoun:
-      return {std::begin(kNounRules), std::end(kNounRules)};
-    case kVerb:
-      return {std::begin(kVerbRules), std::end(kVerbRules)};
-    case kAdjective:
-      return {std::begin(kAdjectiveRules), std::end(kAdjectiveRules)};
-    default:
-      return {};
-  }
-}
-
 // The base forms the rules give for word in a part of speech: WordNet's own,
 // then those of the doubled consonant (SWAPPED, BIGGER), of y to i (READIED) and
 // of c to ck (PANICKED) for verbs and adjectives.
 std::vector<std::string> RuleBases(std::size_t part, const std::string& word) {
   std::vector<std::string> out;
-  for (const Rule& rule : RulesOf(part)) {
+  for (const DetachmentRule& rule : DetachmentRules(part)) {
     if (word.size() <= rule.suffix.size() || !word.ends_with(rule.suffix)) continue;
     out.push_back(word.substr(0, word.size() - rule.suffix.size()) + std::string(rule.ending));
   }
@@ -77,17 +54,6 @@ std::vector<std::string> RuleBases(std::size_t part, const std::string& word) {
 bool PlainLemma(std::string_view w) {
   return !w.empty() && w.size() <= kLongestLemma &&
          std::all_of(w.begin(), w.end(), [](char c) { return c >= 'a' && c <= 'z'; });
-}
-
-std::vector<std::string_view> Fields(std::string_view line) {
-  std::vector<std::string_view> out;
-  std::size_t at = 0;
-  while (at < line.size()) {
-    const std::size_t blank = std::min(line.find(' ', at), line.size());
-    if (blank > at) out.push_back(line.substr(at, blank - at));
-    at = blank + 1;
-  }
-  return out;
 }
 
 bool Number(std::string_view field, std::uint64_t& n, int base = 10) {
@@ -265,7 +231,7 @@ bool CommonAt(const std::string& data, std::string_view at, std::string_view lem
     return false;
   }
   const std::size_t end = std::min(data.find('\n', offset), data.size());
-  const auto fields = Fields(std::string_view(data).substr(offset, end - offset));
+  const auto fields = BlankFields(std::string_view(data).substr(offset, end - offset));
   std::uint64_t count = 0;
   if (fields.size() < 4 || !Number(fields[3], count, 16) || fields.size() < 4 + 2 * count) {
     error = names[1] + ": the synset at offset " + std::string(at) + " is damaged";
@@ -293,7 +259,7 @@ bool BoardWordJudge::Read(std::size_t part, const std::string& index, const std:
   const bool index_read = EachLine(index, [&](std::string_view line, int number) {
     if (line.empty() || line.front() == ' ') return true;  // the licence at the top
     // lemma pos synset_cnt p_cnt [ptr_symbol...] sense_cnt tagsense_cnt synset_offset...
-    const auto f = Fields(line);
+    const auto f = BlankFields(line);
     std::uint64_t synsets = 0, pointers = 0;
     if (f.size() < 4 || !Number(f[2], synsets) || !Number(f[3], pointers) ||
         f.size() != 6 + pointers + synsets || synsets == 0) {
@@ -315,7 +281,7 @@ bool BoardWordJudge::Read(std::size_t part, const std::string& index, const std:
   if (!index_read) return false;
   if (entries == 0) return fail(names[0] + " holds no entries");
   return EachLine(exceptions, [&](std::string_view line, int number) {
-    const auto f = Fields(line);
+    const auto f = BlankFields(line);
     if (f.empty()) return true;
     if (f.size() < 2) {
       return fail(names[2] + ":" + std::to_string(number) + ": not a WordNet exception line");

@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "data/line_reader.h"
+#include "data/wordnet_text.h"
 
 namespace tavrix {
 
@@ -31,42 +32,6 @@ constexpr std::array<PartFiles, 4> kFiles = {{
     {"index.adj", "data.adj", "adj.exc"},
     {"index.adv", "data.adv", "adv.exc"},
 }};
-
-// WordNet's rules of detachment: a word ending in suffix may be the base form with
-// that suffix replaced by ending. Adverbs have none.
-struct Rule {
-  std::string_view suffix, ending;
-};
-constexpr Rule kNounRules[] = {{"s", ""},      {"ses", "s"},   {"xes", "x"},   {"zes", "z"},
-                               {"ches", "ch"}, {"shes", "sh"}, {"men", "man"}, {"ies", "y"}};
-constexpr Rule kVerbRules[] = {{"s", ""},   {"ies", "y"}, {"es", "e"},  {"es", ""},
-                               {"ed", "e"}, {"ed", ""},   {"ing", "e"}, {"ing", ""}};
-constexpr Rule kAdjectiveRules[] = {{"er", ""}, {"est", ""}, {"er", "e"}, {"est", "e"}};
-
-std::vector<Rule> RulesOf(PartOfSpeech pos) {
-  switch (pos) {
-    case PartOfSpeech::kNoun:
-      return {std::begin(kNounRules), std::end(kNounRules)};
-    case PartOfSpeech::kVerb:
-      return {std::begin(kVerbRules), std::end(kVerbRules)};
-    case PartOfSpeech::kAdjective:
-      return {std::begin(kAdjectiveRules), std::end(kAdjectiveRules)};
-    case PartOfSpeech::kAdverb:
-      break;
-  }
-  return {};
-}
-
-std::vector<std::string_view> Fields(std::string_view line) {
-  std::vector<std::string_view> fields;
-  std::size_t at = 0;
-  while (at < line.size()) {
-    const std::size_t blank = std::min(line.find(' ', at), line.size());
-    if (blank > at) fields.push_back(line.substr(at, blank - at));
-    at = blank + 1;
-  }
-  return fields;
-}
 
 // A field of decimal digits as a number; nullopt for anything else.
 std::optional<std::uint64_t> Number(std::string_view field) {
@@ -95,10 +60,10 @@ std::vector<std::string> Candidates(PartOfSpeech pos, const std::string& word,
                                     const std::optional<DictLine>& exception) {
   std::vector<std::string> forms = {word};
   if (exception) {
-    const auto fields = Fields(exception->text);
+    const auto fields = BlankFields(exception->text);
     for (std::size_t i = 1; i < fields.size(); ++i) forms.emplace_back(fields[i]);
   }
-  for (const Rule& rule : RulesOf(pos)) {
+  for (const DetachmentRule& rule : DetachmentRules(static_cast<std::size_t>(pos))) {
     if (word.size() > rule.suffix.size() && word.ends_with(rule.suffix)) {
       forms.push_back(word.substr(0, word.size() - rule.suffix.size()) + std::string(rule.ending));
     }
@@ -294,7 +259,7 @@ std::vector<std::vector<WordNet::Entry>> WordNet::FindEntries(
 bool WordNet::ReadIndexLine(PartOfSpeech pos, const std::string& lemma, std::string_view line,
                             int max_definitions, Entry& out) {
   // lemma pos synset_cnt p_cnt [ptr_symbol...] sense_cnt tagsense_cnt synset_offset...
-  const auto fields = Fields(line);
+  const auto fields = BlankFields(line);
   if (fields.size() < 4) return false;
   const auto synsets = Number(fields[2]);
   const auto pointers = Number(fields[3]);
