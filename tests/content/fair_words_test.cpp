@@ -84,17 +84,7 @@ std::vector<Block> Blocks(const std::string& text) {
   return out;
 }
 
-CalendarDate NextDay(CalendarDate d) {
-  ++d.day;
-  if (!IsRealDate(d)) {
-    d.day = 1;
-    if (++d.month > 12) {
-      d.month = 1;
-      ++d.year;
-    }
-  }
-  return d;
-}
+CalendarDate NextDay(const CalendarDate& d) { return DateOfDay(DaysSinceEpoch(d) + 1); }
 
 // The builder's words (SCOWL judged by WordNet), the lists, and the shipped files.
 class FairWords : public ::testing::Test {

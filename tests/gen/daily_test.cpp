@@ -58,17 +58,7 @@ TEST(Dates, RealDatesAndWeekdays) {
   EXPECT_FALSE(MakeDailyPuzzle(Lexicon{}, CalendarDate{2027, 2, 29}).Made());
 }
 
-CalendarDate NextDay(CalendarDate d) {
-  ++d.day;
-  if (!IsRealDate(d)) {
-    d.day = 1;
-    if (++d.month > 12) {
-      d.month = 1;
-      ++d.year;
-    }
-  }
-  return d;
-}
+CalendarDate NextDay(const CalendarDate& d) { return DateOfDay(DaysSinceEpoch(d) + 1); }
 
 class ShippedWords : public ::testing::Test {
  protected:
