@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,18 @@ std::vector<std::string> Lines(const std::filesystem::path& p, std::uint64_t cap
   ok = ReadTextLines(
       p, cap, [&](std::string_view l) { out.emplace_back(l); }, error);
   return out;
+}
+
+// A word's size in a lexicon and its size on boards (0: none).
+struct WordSizes {
+  const char* word;
+  int level, board;
+};
+void ExpectSizes(const Lexicon& lex, std::initializer_list<WordSizes> cases) {
+  for (const WordSizes& c : cases) {
+    EXPECT_EQ(lex.Level(c.word), c.level) << c.word;
+    EXPECT_EQ(lex.BoardLevel(c.word), c.board) << c.word;
+  }
 }
 
 TEST(ReadTextLines, ReadsRegularFilesWithTheGamesLineRules) {
@@ -109,22 +122,17 @@ TEST_F(FakeScowl, BagsTakeEveryVarietyAndBoardsOnlyWhatAllShare) {
   Lexicon lex;
   std::string error;
   ASSERT_TRUE(lex.LoadScowl(dir_.Path(), 20, error)) << error;
-  const struct {
-    const char* word;
-    int level;
-    int board;
-  } cases[] = {
-      {"STONE", 10, 10},                    // common to all
-      {"ONSET", 20, 20}, {"COLOR", 10, 0},  // American only
-      {"COLOUR", 10, 0},                    // every variety but the American
-      {"GREY", 10, 0},   {"GRAY", 10, 0},
-      {"AMONG", 10, 20},  // in every variety's own list: a board takes its largest size
-      {"CAT", 0, 0},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(lex.Level(c.word), c.level) << c.word;
-    EXPECT_EQ(lex.BoardLevel(c.word), c.board) << c.word;
-  }
+  ExpectSizes(lex,
+              {
+                  {"STONE", 10, 10},  // common to all
+                  {"ONSET", 20, 20},
+                  {"COLOR", 10, 0},   // American only
+                  {"COLOUR", 10, 0},  // every variety but the American
+                  {"GREY", 10, 0},
+                  {"GRAY", 10, 0},
+                  {"AMONG", 10, 20},  // in every variety's own list: a board takes its largest size
+                  {"CAT", 0, 0},
+              });
   // Keywords are board words; every variety's words join the bag.
   EXPECT_EQ(lex.WordsOfLength(5, 20), (std::vector<std::string>{"AMONG", "ONSET", "STONE"}));
   EXPECT_EQ(lex.WordsOfLength(5, 10), (std::vector<std::string>{"STONE"}));
@@ -140,15 +148,7 @@ TEST_F(FakeScowl, VariantSpellingsAreBagWordsOnly) {
   Lexicon lex;
   std::string error;
   ASSERT_TRUE(lex.LoadScowl(dir_.Path(), 20, error)) << error;
-  const struct {
-    const char* word;
-    int level;
-    int board;
-  } cases[] = {{"DONUT", 10, 0}, {"GAOL", 20, 0}, {"LEANT", 20, 0}, {"STONE", 10, 10}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(lex.Level(c.word), c.level) << c.word;
-    EXPECT_EQ(lex.BoardLevel(c.word), c.board) << c.word;
-  }
+  ExpectSizes(lex, {{"DONUT", 10, 0}, {"GAOL", 20, 0}, {"LEANT", 20, 0}, {"STONE", 10, 10}});
   // A variant list at a size not read is not looked at.
   dir_.Write("variant_1-words.35", "stye\n");
   Lexicon smaller;
@@ -204,15 +204,12 @@ TEST(WordFile, WrittenThenReadKeepsEveryWordAndLevel) {
   Lexicon back;
   std::string error;
   ASSERT_TRUE(ParseWordFile(text + MadeUpWords(1000).substr(10), "W", back, error)) << error;
-  const struct {
-    const char* word;
-    int level, board;
-  } cases[] = {{"STONE", 10, 10}, {"ONSET", 35, 35}, {"TONES", 50, 0},
-               {"COLOUR", 20, 0}, {"ANUS", 35, 0},   {"DAMN", 0, 0}};
-  for (const auto& c : cases) {
-    EXPECT_EQ(back.Level(c.word), c.level) << c.word;
-    EXPECT_EQ(back.BoardLevel(c.word), c.board) << c.word;
-  }
+  ExpectSizes(back, {{"STONE", 10, 10},
+                     {"ONSET", 35, 35},
+                     {"TONES", 50, 0},
+                     {"COLOUR", 20, 0},
+                     {"ANUS", 35, 0},
+                     {"DAMN", 0, 0}});
 }
 
 TEST(WordFile, HostileOrBrokenFilesAreRefusedWithAReason) {
