@@ -17,6 +17,7 @@
 #include "data/catalogue.h"
 #include "data/player_db.h"
 #include "data_test_util.h"
+#include "one_player.h"
 #include "support/unreadable_files.h"
 
 namespace tavrix {
@@ -24,6 +25,7 @@ namespace {
 
 using testing::CrLf;
 using testing::Items;
+using testing::OnePlayerFrom;
 using V = std::vector<std::string>;
 
 // Opens path with the line reader and reads one line in a child process; false
@@ -336,15 +338,6 @@ TEST(HostileFiles, RecordsPastTheTablesAreNeverDroppedByASave) {
   EXPECT_FALSE(saved.has_value()) << saved->Message();
   const std::string last = "\r\nR" + std::to_string(kMaxTableEntries) + "|1\r\n{/PUZZLES}";
   EXPECT_NE(dir.Read("PLAYER.DAT").find(last), std::string::npos);
-}
-
-PlayerDb OnePlayerFrom(const DataDir& data) {
-  PlayerDb db;
-  LineReader file(data.Find(kPlayerFile));
-  LoadPlayerIndex(db, file);
-  db.current_player = 1;
-  db.player_puzzles.Append("CATS|1|050220261200|30|12|4|0|0");
-  return db;
 }
 
 // A PLAYER.DAT without write permission is left alone, even for the superuser.

@@ -8,6 +8,7 @@
 
 #include "data/player_db.h"
 #include "failing_reads.h"
+#include "one_player.h"
 #include "support/testkit.h"
 
 namespace tavrix {
@@ -45,14 +46,8 @@ TEST(ReadErrorWhileSaving, NothingIsWrittenAndNoPlayerIsLost) {
     testing::TempDir dir;
     dir.Write("PLAYER.DAT", old);
     DataDir data(dir.Path());
-    PlayerDb db;
-    {
-      LineReader file(data.Find(kPlayerFile));
-      LoadPlayerIndex(db, file);
-    }
+    PlayerDb db = testing::OnePlayerFrom(data);
     ASSERT_EQ(db.player_index.Count(), 2) << c.what;
-    db.current_player = 1;
-    db.player_puzzles.Append("CATS|1|050220261200|30|12|4|0|0");
     const PlayerDb before = db;
     PosixFileOps ops;
     testing::FailReadsOf(dir.Path() / "PLAYER.DAT", c.good, EIO);
@@ -73,13 +68,7 @@ TEST(ReadErrorWhileSaving, WithoutTheErrorTheSameSaveGoesThrough) {
   testing::TempDir dir;
   dir.Write("PLAYER.DAT", OldFile());
   DataDir data(dir.Path());
-  PlayerDb db;
-  {
-    LineReader file(data.Find(kPlayerFile));
-    LoadPlayerIndex(db, file);
-  }
-  db.current_player = 1;
-  db.player_puzzles.Append("CATS|1|050220261200|30|12|4|0|0");
+  PlayerDb db = testing::OnePlayerFrom(data);
   PosixFileOps ops;
   ASSERT_EQ(SavePlayer(db, data, ops), std::nullopt);
   const std::string saved = dir.Read("PLAYER.DAT");
