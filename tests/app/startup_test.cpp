@@ -26,6 +26,23 @@ struct StartUpTest : ::testing::Test {
   PosixFileOps files;
   // A database with one player, so that start-up runs through to its end.
   void OnePlayer() { dir.Write("PLAYER.DAT", "[P1|Ann|01012026|01012026|0|0|0|0]\r\n"); }
+  // Starts from the data folder d with a name typed ahead for the first-player
+  // form: the start must end the program with message and status 1 instead
+  // (what names the case in a failure).
+  void ExpectFatalStart(testing::TestIo& io, const std::filesystem::path& d,
+                        const std::string& message, const std::string& what) {
+    io.keys.Type("Zoe").Keys({Key::kEnter});  // what the first-player form would take
+    ProgramState s;
+    DataDir data_dir(d);
+    try {
+      const ScreenResult end = StartUp(io.io, s, data_dir, files);
+      EXPECT_EQ(end.go, Go::kExit) << what << ": start-up went on";
+      EXPECT_EQ(end.exit.message, message);
+      EXPECT_EQ(end.exit.status, 1);
+    } catch (const testing::ScriptEnded&) {
+      ADD_FAILURE() << what << ": the first-player form was shown";
+    }
+  }
 };
 
 TEST_F(StartUpTest, TitleScreenAtItsRowsAndColours) {
@@ -220,17 +237,7 @@ TEST_F(StartUpTest, UnreadablePlayerDatabaseEndsTheProgramUntouched) {
     testing::TempDir d;
     d.Write("TXPUZ.DAT", "[PUZZLES]\r\n[/PUZZLES]\r\n");
     c.make(d.Path() / "PLAYER.DAT");
-    io.keys.Type("Zoe").Keys({Key::kEnter});  // what the first-player form would take
-    ProgramState s;
-    DataDir data_dir(d.Path());
-    try {
-      const ScreenResult end = StartUp(io.io, s, data_dir, files);
-      EXPECT_EQ(end.go, Go::kExit) << c.kind << ": start-up went on";
-      EXPECT_EQ(end.exit.message, message);
-      EXPECT_EQ(end.exit.status, 1);
-    } catch (const testing::ScriptEnded&) {
-      ADD_FAILURE() << c.kind << ": the first-player form was shown";
-    }
+    ExpectFatalStart(io, d.Path(), message, c.kind);
     EXPECT_EQ(Row(io.screen, 1).substr(0, message.size()), message) << c.kind;
     std::error_code ec;
     EXPECT_FALSE(std::filesystem::is_regular_file(d.Path() / "PLAYER.DAT", ec)) << c.kind;
@@ -255,17 +262,7 @@ TEST_F(StartUpTest, AFileWithoutLineEndsIsRefusedAtOnce) {
     d.Write("TXPUZ.DAT", "[PUZZLES]\r\n[/PUZZLES]\r\n");
     testing::MakeFileWithoutLineEnds(d.Path() / c.file);
     const auto size = std::filesystem::file_size(d.Path() / c.file);
-    io.keys.Type("Zoe").Keys({Key::kEnter});  // what the first-player form would take
-    ProgramState s;
-    DataDir data_dir(d.Path());
-    try {
-      const ScreenResult end = StartUp(io.io, s, data_dir, files);
-      EXPECT_EQ(end.go, Go::kExit) << c.file << ": start-up went on";
-      EXPECT_EQ(end.exit.message, c.message);
-      EXPECT_EQ(end.exit.status, 1);
-    } catch (const testing::ScriptEnded&) {
-      ADD_FAILURE() << c.file << ": the first-player form was shown";
-    }
+    ExpectFatalStart(io, d.Path(), c.message, c.file);
     EXPECT_EQ(std::filesystem::file_size(d.Path() / c.file), size) << c.file;
     EXPECT_FALSE(d.Exists("PLAYER.TMP")) << c.file;
   }
